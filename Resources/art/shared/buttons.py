@@ -17,8 +17,14 @@ NO = stroked('M-15 -15L15 15M15 -15L-15 15', 11)
 
 
 def reset(fg, hole):
-    return (path('M16 -12A20 20 0 1 0 20 6', **ink(fg, 8))
-            + path('M7 -20L22 -19L20 -4Z', fg, **ink(fg, 5)))
+    """A round arrow, turning clockwise: start over."""
+    r, a0, a1 = 17, math.radians(-35), math.radians(245)
+    x0, y0, x1, y1 = r * math.cos(a0), r * math.sin(a0), r * math.cos(a1), r * math.sin(a1)
+    tx, ty = -math.sin(a1), math.cos(a1)  # direction of travel at the end
+    nx, ny = math.cos(a1), math.sin(a1)
+    tip = (x1 + tx * 13, y1 + ty * 13)
+    head = kit.polygon([tip, (x1 + nx * 11, y1 + ny * 11), (x1 - nx * 11, y1 - ny * 11)])
+    return at(0, 2, path(f'M{x0:.1f} {y0:.1f}A{r} {r} 0 1 1 {x1:.1f} {y1:.1f}', **ink(fg, 8)) + path(head, fg, **ink(fg, 4)))
 
 
 def camera(fg, hole):
@@ -42,10 +48,11 @@ def share(fg, hole):
 
 
 def eat_again(fg, hole):
-    spoon = path('M0 -21V-4', **ink(fg, 6)) + oval(0, 8, 6, 11, fg, **ink(fg, 2))
-    fork = (path('M-6 -21V-12Q-6 -6 0 -5Q6 -6 6 -12V-21M0 -21V-11', **ink(fg, 3.5)) + path('M0 -6V19', **ink(fg, 6)))
-    return (at(-12, 0, fork) + at(12, 0, spoon, 0, 1, -1) + path('M-24 -3A24 24 0 0 0 19 14', **ink(fg, 4))
-            + path('M13 10L22 16L23 5Z', fg, **ink(fg, 3)))
+    """A cookie with a bite out of it, and a round arrow: eat it all again."""
+    cookie = 'M-6 -20A20 20 0 1 0 14 -6A6 6 0 0 1 6 -12A6 6 0 0 1 -6 -20Z'
+    chips = ''.join(disc(x, y, 2.8, hole) for x, y in ((-10, -4), (0, 8), (-12, 9), (6, -1)))
+    again = path('M12 16A22 22 0 0 1 -20 10', **ink(fg, 4.5)) + path('M-26 6L-18 17L-14 5Z', fg, **ink(fg, 3))
+    return at(2, -4, path(cookie, fg, **ink(fg, 3)) + chips) + at(0, 6, again)
 
 
 def door(fg, hole):
@@ -104,11 +111,11 @@ def glow_ring():
     rays = ''
     for i in range(12):
         long = i % 2 == 0
-        rays += at(c, c, path(f'M-9 -66L0 {-106 if long else -94}L9 -66Z', '#fff3a6', opacity=.9 if long else .7,
-                              stroke='#ffd84a', stroke_width=3), i * 30)
+        rays += at(c, c, path(f'M-10 -66L0 {-106 if long else -94}L10 -66Z', '#ffe766' if long else '#fff3a6',
+                              stroke='#f5b915', stroke_width=3), i * 30)
     sparkles = ''.join(at(c + 92 * math.cos(a), c + 92 * math.sin(a), path(rounded_star(9, 3.5, 4), '#ffffff'))
                        for a in (math.radians(15 + 60 * k) for k in range(6)))
-    halo = disc(c, c, 74, radial((0, ('#fff6b0', 0)), (.62, ('#fff6b0', 0)), (.8, ('#ffe46b', .85)), (1, ('#ffd84a', 0)),
+    halo = disc(c, c, 80, radial((0, ('#fff6b0', 0)), (.6, ('#fff6b0', 0)), (.76, ('#ffdf4a', 1)), (1, ('#ffc21e', 0)),
                                 cx=.5, cy=.5, r=.5))
     return halo + rays + sparkles
 
