@@ -22,12 +22,14 @@ class Renderer;
 class Scene;
 
 // A node's view of the frame while drawing: its model-to-world transform and whether that changed.
-struct DrawState {
+struct DrawState
+{
     Mat4 transform{1.0f};
     bool transformDirty = false;
 };
 
-class Node : public Object {
+class Node : public Object
+{
 public:
     static Node* create();
     bool init();
@@ -205,6 +207,7 @@ public:
 protected:
     Node();
     ~Node() override;
+    template <class T, class... Args> friend T* qe::create(Args&&...);
 
     void markTransformDirty();
     // Called when a child was added or removed; overridden by containers that lay out.
@@ -242,10 +245,13 @@ private:
     std::function<void()> onEnterCallback_, onExitCallback_, onEnterDoneCallback_, onExitStartCallback_;
     mutable Mat4 transform_{1.0f};
     mutable bool transformDirty_ = true;
+    // The body, kept here and reached through physicsBody()/setPhysicsBody(), which physics/ defines.
+    Ref<Object> physicsBody_;
 };
 
 // An engine component: owned by the node it is added to, named, enabled or not.
-class Component : public Object {
+class Component : public Object
+{
 public:
     bool init() { return true; }
     const std::string& name() const { return name_; }
@@ -265,6 +271,7 @@ public:
 protected:
     Component() = default;
     ~Component() override = default;
+    template <class T, class... Args> friend T* qe::create(Args&&...);
 
 private:
     friend class Node;

@@ -1,0 +1,36 @@
+#pragma once
+// The root of what shows: the director runs one scene at a time. A scene has the visible size and anchor
+// (0.5, 0.5), which its positioning ignores. A physics scene owns a physics world, stepped every frame while the
+// scene runs.
+
+#include "scene/Node.h"
+
+#include <memory>
+
+namespace qe {
+
+class PhysicsWorld;
+
+class Scene : public Node
+{
+public:
+    static Scene* create();
+    static Scene* createWithPhysics();
+    bool init();
+    bool initWithPhysics();
+    const char* className() const override { return "Scene"; }
+
+    bool hasPhysics() const { return physics_; }
+    // Advances the physics world; nothing in a plain scene.
+    void stepPhysics(float dt);
+
+protected:
+    Scene();
+    ~Scene() override;
+    template <class T, class... Args> friend T* qe::create(Args&&...);
+
+private:
+    bool physics_ = false;
+};
+
+} // namespace qe
