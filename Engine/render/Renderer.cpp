@@ -1,0 +1,559 @@
+#include "render/Renderer.h"
+
+#include "core/Log.h"
+#include "core/Ref.h"
+#include "render/Framebuffer.h"
+#include "render/GLHeaders.h"
+#include "render/Image.h"
+#include "render/Texture2D.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace qe {
+
+namespace {
+
+constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
+constexpr size_t kMaxBatchVertices = std::numeric_limits<uint16_t>::max();
+constexpr int kMaxClipDepth = 8;
+
+const char* kVertexShader = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 u_mvp;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = u_mvp * a_position;
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+// For stencils: fragments at or below the threshold leave no mark.
+const char* kAlphaTestFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_threshold;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+    if (color.a <= u_threshold) discard;
+    gl_FragColor = color;
+}
+)";
+
+struct Program
+{
+    GLuint id = 0;
+    GLint mvp = -1, threshold = -1;
+};
+
+GLuint compile(GLenum type, const char* source)
+{
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        log("render: shader does not compile: {}", info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool link(Program& program, const char* fragmentSource)
+{
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        return false;
+    }
+    program.id = glCreateProgram();
+    glAttachShader(program.id, vs);
+    glAttachShader(program.id, fs);
+    glBindAttribLocation(program.id, kPosition, "a_position");
+    glBindAttribLocation(program.id, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program.id, kColor, "a_color");
+    glLinkProgram(program.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        log("render: program does not link");
+        return false;
+    }
+    program.mvp = glGetUniformLocation(program.id, "u_mvp");
+    program.threshold = glGetUniformLocation(program.id, "u_threshold");
+    glUseProgram(program.id);
+    glUniform1i(glGetUniformLocation(program.id, "u_texture"), 0);
+    return true;
+}
+
+Mat4 ortho(Size size)
+{
+    return glm::ortho(0.0f, size.width, 0.0f, size.height, -1024.0f, 1024.0f);
+}
+
+} // namespace
+
+struct Renderer::Batch
+{
+    GLuint texture = 0;
+    BlendFunc blend;
+    float threshold = 1; // below 1: drawn with the alpha test
+    size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+};
+
+struct Renderer::Impl
+{
+    enum class Kind
+    {
+        Batch,
+        Mesh,
+        Command
+    };
+    struct Entry
+    {
+        Kind kind;
+        size_t index;
+    };
+    struct Mesh
+    {
+        GLuint texture;
+        std::vector<MeshVertex> vertices;
+        std::vector<uint16_t> indices;
+        Mat4 viewProjection;
+        bool depth;
+    };
+    struct QueueTarget
+    {
+        Size size;
+        Mat4 projection;
+    };
+    struct ExecTarget
+    {
+        GLuint framebuffer = 0;
+        int width = 1, height = 1;
+        Mat4 projection{1.0f};
+        int clipDepth = 0;
+    };
+
+    Program plain, alphaTest;
+    GLuint vertexBuffer = 0, indexBuffer = 0, meshBuffer = 0;
+    Ref<Texture2D> white;
+
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<Batch> batches;
+    std::vector<Mesh> meshes;
+    std::vector<std::function<void()>> commands;
+    std::vector<Entry> queue;
+
+    std::vector<QueueTarget> queueTargets{QueueTarget{}};
+    std::vector<float> stencilThresholds;
+
+    std::vector<ExecTarget> execTargets{ExecTarget{}};
+    // GL state known to be set; reset after anything else touched GL.
+    const Program* boundProgram = nullptr;
+    GLuint boundTexture = 0;
+    int blendState = -1; // -1 unknown, 0 off, else the BlendFunc packed
+    const Mat4* uploadedProjection = nullptr;
+
+    void forgetState()
+    {
+        boundProgram = nullptr;
+        boundTexture = 0;
+        blendState = -1;
+        uploadedProjection = nullptr;
+    }
+
+    void useProgram(const Program& program, const Mat4& mvp)
+    {
+        if (boundProgram != &program) {
+            glUseProgram(program.id);
+            boundProgram = &program;
+            uploadedProjection = nullptr;
+        }
+        if (uploadedProjection != &mvp) {
+            glUniformMatrix4fv(program.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+            uploadedProjection = &mvp;
+        }
+    }
+
+    void bindTexture(GLuint texture)
+    {
+        if (boundTexture != texture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+        }
+    }
+
+    void setBlend(BlendFunc blend)
+    {
+        const int packed = blend == BlendFunc::disable() ? 0 : ((blend.src << 16) | blend.dst) + 1;
+        if (packed == blendState) {
+            return;
+        }
+        if (packed == 0) {
+            glDisable(GL_BLEND);
+        } else {
+            if (blendState <= 0) {
+                glEnable(GL_BLEND);
+            }
+            glBlendFunc(static_cast<GLenum>(blend.src), static_cast<GLenum>(blend.dst));
+        }
+        blendState = packed;
+    }
+
+    void applyClip(const ExecTarget& target)
+    {
+        if (target.clipDepth == 0) {
+            glDisable(GL_STENCIL_TEST);
+            return;
+        }
+        const GLuint mask = (1u << target.clipDepth) - 1;
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(mask), mask);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+
+    void bindTarget(const ExecTarget& target)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, target.width, target.height);
+        applyClip(target);
+    }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer()
+{
+    if (impl_->vertexBuffer) {
+        glDeleteBuffers(1, &impl_->vertexBuffer);
+        glDeleteBuffers(1, &impl_->indexBuffer);
+        glDeleteBuffers(1, &impl_->meshBuffer);
+        glDeleteProgram(impl_->plain.id);
+        glDeleteProgram(impl_->alphaTest.id);
+    }
+}
+
+bool Renderer::init()
+{
+    if (!link(impl_->plain, kFragmentShader) || !link(impl_->alphaTest, kAlphaTestFragmentShader)) {
+        return false;
+    }
+    glGenBuffers(1, &impl_->vertexBuffer);
+    glGenBuffers(1, &impl_->indexBuffer);
+    glGenBuffers(1, &impl_->meshBuffer);
+    const uint8_t white[4 * 4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                      255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                      255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                      255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    impl_->white = create<Texture2D>();
+    if (!impl_->white->initPremultiplied(4, 4, white)) {
+        return false;
+    }
+    impl_->execTargets.front().framebuffer = boundFramebuffer();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    return true;
+}
+
+int64_t Renderer::textureBytes()
+{
+    return Texture2D::totalBytes();
+}
+
+Texture2D* Renderer::whiteTexture()
+{
+    return impl_->white;
+}
+
+void Renderer::setViewport(Size visibleSize, int pixelWidth, int pixelHeight)
+{
+    visibleSize_ = visibleSize;
+    pixelWidth_ = std::max(pixelWidth, 1);
+    pixelHeight_ = std::max(pixelHeight, 1);
+    impl_->queueTargets.front() = {visibleSize, ortho(visibleSize)};
+    Impl::ExecTarget& window = impl_->execTargets.front();
+    window.width = pixelWidth_;
+    window.height = pixelHeight_;
+    window.projection = ortho(visibleSize);
+}
+
+void Renderer::beginFrame(Color4F clearColor)
+{
+    drawCalls_ = 0;
+    Impl::ExecTarget& window = impl_->execTargets.front();
+    impl_->bindTarget(window);
+    glStencilMask(0xff);
+    glDepthMask(GL_TRUE);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+Size Renderer::targetSize() const
+{
+    return impl_->queueTargets.back().size;
+}
+
+const Mat4& Renderer::targetProjection() const
+{
+    return impl_->queueTargets.back().projection;
+}
+
+void Renderer::addQuad(const Texture2D* texture, BlendFunc blend, const Vertex (&corners)[4])
+{
+    // Quads wholly outside the target cost nothing.
+    const Size target = targetSize();
+    float minX = corners[0].position.x, maxX = minX, minY = corners[0].position.y, maxY = minY;
+    for (const Vertex& v : corners) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    if (maxX < 0 || maxY < 0 || minX > target.width || minY > target.height) {
+        return;
+    }
+    static const uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    queueGeometry(texture, blend, corners, 4, kQuad, 6);
+}
+
+void Renderer::addTriangles(const Texture2D* texture, BlendFunc blend, const Vertex* vertices, size_t vertexCount,
+                            const uint16_t* indices, size_t indexCount)
+{
+    if (vertexCount == 0 || indexCount == 0 || vertexCount > kMaxBatchVertices) {
+        return;
+    }
+    queueGeometry(texture, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void Renderer::queueGeometry(const Texture2D* texture, BlendFunc blend, const Vertex* vertices, size_t vertexCount,
+                             const uint16_t* indices, size_t indexCount)
+{
+    Impl& in = *impl_;
+    const GLuint name = texture ? texture->glName() : in.white->glName();
+    const float threshold = in.stencilThresholds.empty() ? 1.0f : in.stencilThresholds.back();
+    Batch* last = !in.queue.empty() && in.queue.back().kind == Impl::Kind::Batch ? &in.batches.back() : nullptr;
+    if (!last || last->texture != name || !(last->blend == blend) || last->threshold != threshold ||
+        last->vertexCount + vertexCount > kMaxBatchVertices) {
+        in.batches.push_back(Batch{name, blend, threshold, in.vertices.size(), 0, in.indices.size(), 0});
+        in.queue.push_back({Impl::Kind::Batch, in.batches.size() - 1});
+        last = &in.batches.back();
+    }
+    const auto base = static_cast<uint16_t>(last->vertexCount);
+    in.vertices.insert(in.vertices.end(), vertices, vertices + vertexCount);
+    for (size_t i = 0; i < indexCount; ++i) {
+        in.indices.push_back(static_cast<uint16_t>(base + indices[i]));
+    }
+    last->vertexCount += vertexCount;
+    last->indexCount += indexCount;
+}
+
+void Renderer::addMesh(unsigned glTexture, std::vector<MeshVertex> vertices, std::vector<uint16_t> indices,
+                       const Mat4& viewProjection, bool depth)
+{
+    impl_->meshes.push_back({glTexture, std::move(vertices), std::move(indices), viewProjection, depth});
+    impl_->queue.push_back({Impl::Kind::Mesh, impl_->meshes.size() - 1});
+}
+
+void Renderer::addCommand(std::function<void()> command)
+{
+    impl_->commands.push_back(std::move(command));
+    impl_->queue.push_back({Impl::Kind::Command, impl_->commands.size() - 1});
+}
+
+void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size size, const Mat4& projection,
+                          Color4F clearColor)
+{
+    impl_->queueTargets.push_back({size, projection});
+    addCommand([this, framebuffer, pixelWidth, pixelHeight, projection, clearColor] {
+        Impl::ExecTarget target{framebuffer, pixelWidth, pixelHeight, projection, 0};
+        impl_->execTargets.push_back(target);
+        impl_->bindTarget(target);
+        if (clearColor.a >= 0) {
+            glStencilMask(0xff);
+            glDepthMask(GL_TRUE);
+            glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+            glClearStencil(0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+    });
+}
+
+void Renderer::popTarget()
+{
+    if (impl_->queueTargets.size() <= 1) {
+        return;
+    }
+    impl_->queueTargets.pop_back();
+    addCommand([this] {
+        if (impl_->execTargets.size() > 1) {
+            impl_->execTargets.pop_back();
+        }
+        impl_->bindTarget(impl_->execTargets.back());
+    });
+}
+
+void Renderer::beginClipStencil(float alphaThreshold, bool inverted)
+{
+    impl_->stencilThresholds.push_back(alphaThreshold);
+    addCommand([this, inverted] {
+        Impl::ExecTarget& target = impl_->execTargets.back();
+        if (target.clipDepth >= kMaxClipDepth) {
+            log("render: clips nest deeper than {}", kMaxClipDepth);
+        }
+        const GLuint bit = 1u << std::min(target.clipDepth, kMaxClipDepth - 1);
+        ++target.clipDepth;
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(bit);
+        glClearStencil(inverted ? 0xff : 0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        // Every fragment of the shape fails and so writes the bit: the shape marks without showing.
+        glStencilFunc(GL_NEVER, inverted ? 0 : static_cast<GLint>(bit), bit);
+        glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    });
+}
+
+void Renderer::beginClipContent()
+{
+    if (!impl_->stencilThresholds.empty()) {
+        impl_->stencilThresholds.pop_back();
+    }
+    addCommand([this] { impl_->applyClip(impl_->execTargets.back()); });
+}
+
+void Renderer::endClip()
+{
+    addCommand([this] {
+        Impl::ExecTarget& target = impl_->execTargets.back();
+        target.clipDepth = std::max(0, target.clipDepth - 1);
+        impl_->applyClip(target);
+    });
+}
+
+void Renderer::flush()
+{
+    Impl& in = *impl_;
+    if (in.queue.empty()) {
+        return;
+    }
+    in.forgetState();
+    glBindBuffer(GL_ARRAY_BUFFER, in.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(in.vertices.size() * sizeof(Vertex)), in.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, in.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(in.indices.size() * sizeof(uint16_t)),
+                 in.indices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    bool buffersBound = true;
+
+    for (const Impl::Entry& entry : in.queue) {
+        const Mat4& projection = in.execTargets.back().projection;
+        if (entry.kind == Impl::Kind::Command) {
+            in.commands[entry.index]();
+            in.forgetState();
+            buffersBound = false;
+            continue;
+        }
+        if (entry.kind == Impl::Kind::Mesh) {
+            const Impl::Mesh& mesh = in.meshes[entry.index];
+            in.useProgram(in.plain, mesh.viewProjection);
+            in.bindTexture(mesh.texture);
+            in.setBlend(BlendFunc::alphaPremultiplied());
+            glBindBuffer(GL_ARRAY_BUFFER, in.meshBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                         mesh.vertices.data(), GL_STREAM_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+            glDisableVertexAttribArray(kColor);
+            glVertexAttrib4f(kColor, 1, 1, 1, 1);
+            if (mesh.depth) {
+                glEnable(GL_DEPTH_TEST);
+                glDepthFunc(GL_LEQUAL);
+                glDepthMask(GL_TRUE);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_SHORT,
+                           mesh.indices.data());
+            ++drawCalls_;
+            if (mesh.depth) {
+                glDisable(GL_DEPTH_TEST);
+            }
+            buffersBound = false;
+            continue;
+        }
+        const Batch& batch = in.batches[entry.index];
+        if (!buffersBound) {
+            glBindBuffer(GL_ARRAY_BUFFER, in.vertexBuffer);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, in.indexBuffer);
+            glEnableVertexAttribArray(kPosition);
+            glEnableVertexAttribArray(kTexCoord);
+            buffersBound = true;
+        }
+        glEnableVertexAttribArray(kColor);
+        const Program& program = batch.threshold < 1 ? in.alphaTest : in.plain;
+        in.useProgram(program, projection);
+        if (batch.threshold < 1) {
+            glUniform1f(program.threshold, batch.threshold);
+        }
+        in.bindTexture(batch.texture);
+        in.setBlend(batch.blend);
+        const size_t base = batch.firstVertex * sizeof(Vertex);
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(base + offsetof(Vertex, position)));
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(base + offsetof(Vertex, uv)));
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(base + offsetof(Vertex, color)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(uint16_t)));
+        ++drawCalls_;
+    }
+    in.queue.clear();
+    in.vertices.clear();
+    in.indices.clear();
+    in.batches.clear();
+    in.meshes.clear();
+    in.commands.clear();
+}
+
+Image* Renderer::captureFrame()
+{
+    flush();
+    const Impl::ExecTarget& window = impl_->execTargets.front();
+    return readFramebuffer(window.framebuffer, window.width, window.height);
+}
+
+} // namespace qe

@@ -1,0 +1,51 @@
+#include "render/SpriteFrameCache.h"
+
+#include "render/SpriteFrame.h"
+
+namespace qe {
+
+SpriteFrameCache* SpriteFrameCache::getInstance()
+{
+    static SpriteFrameCache cache;
+    return &cache;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
+{
+    if (frame) {
+        frames_[name] = frame;
+    }
+}
+
+bool SpriteFrameCache::addPicture(const std::string& path)
+{
+    if (hasSpriteFrame(path)) {
+        return true;
+    }
+    SpriteFrame* frame = SpriteFrame::create(path);
+    addSpriteFrame(frame, path);
+    return frame != nullptr;
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
+{
+    auto found = frames_.find(name);
+    return found == frames_.end() ? nullptr : found->second.get();
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
+{
+    frames_.erase(name);
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames()
+{
+    std::erase_if(frames_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void SpriteFrameCache::removeSpriteFrames()
+{
+    frames_.clear();
+}
+
+} // namespace qe

@@ -1,0 +1,143 @@
+// Sprites drawn through real GL and read back.
+
+#include "render_gl_context.h"
+
+#include "core/Log.h"
+#include "render/Sprite.h"
+#include "render/SpriteFrameCache.h"
+#include "render/Texture2D.h"
+#include "render/TextureCache.h"
+#include "storage/FileUtils.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qe::test {
+namespace {
+
+class SpriteTest : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        folder_ = std::filesystem::temp_directory_path() / ("render_sprite_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        TextureCache::getInstance()->removeAllTextures();
+        std::filesystem::remove_all(folder_);
+        GLTest::TearDown();
+    }
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+
+    // A picture whose left half is red and right half green, top row blue.
+    std::string twoColourPicture()
+    {
+        const int w = 20, h = 10;
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                Color4B c = y == 0      ? Color4B(0, 0, 255, 255)
+                            : x < w / 2 ? Color4B(255, 0, 0, 255)
+                                        : Color4B(0, 255, 0, 255);
+                pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+            }
+        }
+        Ref<Image> image = create<Image>(w, h, std::move(pixels));
+        std::string path = file("two.png");
+        EXPECT_TRUE(image->saveToFile(path));
+        return path;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(SpriteTest, DrawsItsPictureAroundItsAnchorWithYUp)
+{
+    Ref<Sprite> sprite = Sprite::create(twoColourPicture());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->contentSize(), Size(20, 10));
+    EXPECT_EQ(sprite->anchorPoint(), Vec2(0.5f, 0.5f));
+    sprite->setPosition(40, 30);
+    sprite->visit(renderer(), Mat4(1.0f), true);
+    Ref<Image> shot = frame();
+    // The box spans x 30..50 and y 25..35 in world points, y up: the picture's top row (blue) is at the top.
+    EXPECT_EQ(atWorld(*shot, 34, 34).b, 255);
+    EXPECT_EQ(atWorld(*shot, 34, 28).r, 255);
+    EXPECT_EQ(atWorld(*shot, 46, 28).g, 255);
+    EXPECT_EQ(atWorld(*shot, 28, 28).r, 0) << "nothing left of the box";
+    EXPECT_EQ(atWorld(*shot, 40, 37).b, 0) << "nothing above the box";
+}
+
+TEST_F(SpriteTest, FlipsTintsAndFadesPerVertex)
+{
+    Ref<Sprite> sprite = Sprite::create(twoColourPicture());
+    sprite->setPosition(40, 30);
+    sprite->setFlippedX(true);
+    sprite->setOpacity(128);
+    sprite->updateDisplayedOpacity(255);
+    sprite->visit(renderer(), Mat4(1.0f), true);
+    Ref<Image> shot = frame();
+    Rgba left = atWorld(*shot, 34, 28);
+    EXPECT_EQ(left.r, 0);
+    EXPECT_NEAR(left.g, 128, 2) << "green comes to the left, at half strength over black";
+}
+
+TEST_F(SpriteTest, ARectangleBeyondThePictureShowsNoNeighbour)
+{
+    // Two small pictures land side by side in one shared page.
+    writeSolidPng(file("a.png"), 8, 8, Color4B(255, 0, 0, 255));
+    writeSolidPng(file("b.png"), 8, 8, Color4B(0, 255, 0, 255));
+    Texture2D* a = TextureCache::getInstance()->addImage(file("a.png"));
+    Texture2D* b = TextureCache::getInstance()->addImage(file("b.png"));
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->glName(), b->glName());
+    Ref<Sprite> sprite = Sprite::createWithTexture(a, Rect(0, 0, 16, 8));
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setPosition(10, 10);
+    sprite->visit(renderer(), Mat4(1.0f), true);
+    Ref<Image> shot = frame();
+    EXPECT_EQ(atWorld(*shot, 13, 13).r, 255);
+    for (int x = 19; x < 26; ++x) {
+        EXPECT_EQ(atWorld(*shot, x, 13).g, 0) << "x " << x;
+    }
+}
+
+TEST_F(SpriteTest, AMissingPictureLogsOnceAndGivesNoSprite)
+{
+    std::vector<std::string> lines, missing;
+    setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    FileUtils::getInstance()->setMissingListener([&](const std::string& name) { missing.push_back(name); });
+    Ref<Sprite> none = Sprite::create("no/such/picture.png");
+    EXPECT_FALSE(none);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(missing, std::vector<std::string>{"no/such/picture.png"});
+
+    Ref<Sprite> sprite = Sprite::create(twoColourPicture());
+    lines.clear();
+    EXPECT_FALSE(sprite->setTexture(std::string("no/such/picture.png")));
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(sprite->picturePath(), file("two.png"));
+    EXPECT_EQ(sprite->contentSize(), Size(20, 10));
+    setLogSink(nullptr);
+    FileUtils::getInstance()->setMissingListener(nullptr);
+}
+
+TEST_F(SpriteTest, TakesTheSizeOfANewPictureAndFramesByPath)
+{
+    writeSolidPng(file("big.png"), 30, 12, Color4B(0, 0, 255, 255));
+    Ref<Sprite> sprite = Sprite::create(twoColourPicture());
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addPicture(file("big.png")));
+    sprite->setSpriteFrame(file("big.png"));
+    EXPECT_EQ(sprite->contentSize(), Size(30, 12));
+    Ref<Sprite> fromFrame = Sprite::createWithSpriteFrameName(file("big.png"));
+    ASSERT_TRUE(fromFrame);
+    EXPECT_EQ(fromFrame->picturePath(), file("big.png"));
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+}
+
+} // namespace
+} // namespace qe::test
