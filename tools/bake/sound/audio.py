@@ -13,7 +13,7 @@ BITRATE = {"music": 80, "effect": 64, "voice": 48}
 
 def read(path, rate):
     """Any file SoX reads, mixed down to mono and resampled to `rate`."""
-    raw = subprocess.run(["sox", "-V1", str(path), "-t", "f32", "-c", "1", "-r", str(rate), "-"],
+    raw = subprocess.run(["sox", "-R", "-V1", str(path), "-t", "f32", "-c", "1", "-r", str(rate), "-"],
                          check=True, capture_output=True).stdout
     return np.frombuffer(raw, dtype="<f4").astype(np.float64)
 

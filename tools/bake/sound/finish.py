@@ -9,7 +9,7 @@ import numpy as np
 import audio
 
 # Loudness of the loudest 0.3 s, in dBFS: voice over effects over music. Music is measured over its whole length.
-TARGET_DB = {"voice": -14.0, "effect": -18.0, "music": -22.0}
+TARGET_DB = {"voice": -14.0, "effect": -18.0, "music": -25.0}
 CEILING_DB = -1.5        # peak after levelling, leaving room for the encoder's overshoot
 LIMIT_DB = -1.0          # decoded peaks at or over this count as clipped
 SILENT_DB = -45.0
