@@ -35,7 +35,7 @@ def loudest_window(x, rate, seconds=0.3):
 def flat_topped(x):
     """Three or more samples in a row at the very peak: the render itself clipped."""
     peak = np.abs(x).max()
-    at_peak = np.abs(x) >= peak * 0.9995
+    at_peak = np.abs(x) == peak
     runs = at_peak[:-2] & at_peak[1:-1] & at_peak[2:]
     return peak > 0 and bool(runs.any())
 
