@@ -4,6 +4,7 @@
 // touches it claims from the listeners behind it. All at once: every unswallowed touch of an event together.
 
 #include "input/EventListener.h"
+#include "input/Touch.h"
 
 #include <functional>
 #include <vector>
@@ -11,7 +12,6 @@
 namespace qe {
 
 class Event;
-class Touch;
 
 class EventListenerTouchOneByOne : public EventListener
 {
