@@ -51,10 +51,9 @@ void Director::setOpenGLView(GLView* view)
 {
     view_ = view;
     renderer_.reset();
-    if (!view) {
+    if (!view || !view->makeCurrent()) {
         return;
     }
-    view->makeCurrent();
     auto renderer = std::make_unique<Renderer>();
     if (renderer->init()) {
         renderer_ = std::move(renderer);
@@ -335,7 +334,9 @@ void Director::drawScene()
     if (!renderer_ || !view_) {
         return;
     }
-    view_->makeCurrent();
+    if (!view_->makeCurrent()) {
+        return;
+    }
     Size frame = view_->frameSize();
     renderer_->setViewport(visibleSize(), static_cast<int>(frame.width), static_cast<int>(frame.height));
     renderer_->beginFrame();

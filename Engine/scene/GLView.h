@@ -39,8 +39,8 @@ public:
 
     // Shows what was drawn.
     virtual void swapBuffers() = 0;
-    // Makes its GL context current before drawing.
-    virtual void makeCurrent() {}
+    // Makes its GL context current; false when it has none (nothing can be drawn then).
+    virtual bool makeCurrent() = 0;
 
 protected:
     GLView() = default;
