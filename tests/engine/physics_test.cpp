@@ -19,6 +19,8 @@ struct Stage
 {
     Ref<Node> root{Node::create()};
     Ref<PhysicsWorld> world{PhysicsWorld::create(root)};
+    // What the frame would release.
+    ~Stage() { AutoreleasePool::drain(); }
 
     Node* add(PhysicsBody* body, Vec2 at, Node* parent = nullptr)
     {
