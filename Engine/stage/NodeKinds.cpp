@@ -6,6 +6,7 @@
 #include "scene/Node.h"
 #include "stage/AudioComponent.h"
 #include "stage/NodePicture.h"
+#include "stage/WidgetKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -120,6 +121,11 @@ const std::array<NodeKind, 5>& kinds()
 const NodeKind* nodeKind(std::string_view name)
 {
     for (const NodeKind& kind : kinds()) {
+        if (kind.name == name) {
+            return &kind;
+        }
+    }
+    for (const NodeKind& kind : widgetKinds()) {
         if (kind.name == name) {
             return &kind;
         }

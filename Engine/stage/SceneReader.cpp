@@ -5,6 +5,7 @@
 #include "stage/NameTable.h"
 #include "stage/NodeKinds.h"
 #include "stage/NodePicture.h"
+#include "stage/WidgetKinds.h"
 #include "storage/FileUtils.h"
 
 #include <rapidjson/error/en.h>
@@ -181,7 +182,7 @@ Node* SceneReader::readNode(const Field& field)
         for (size_t i = 0; i < children.size(); ++i) {
             Field item = children.item(i);
             Node* child = readNode(item);
-            node->addChild(child, child->localZOrder());
+            adoptChild(node, child, item);
         }
     }
     return node;
