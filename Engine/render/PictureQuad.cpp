@@ -40,8 +40,10 @@ void queuePictureQuad(Renderer& renderer, const PictureQuad& quad, const Mat4& t
     const float h = quad.rotated ? t.size.width : t.size.height;
     Rect shown(0, 0, w, h);
     if (!quad.rotated) {
-        shown =
-            intersect(Rect(0, 0, w, h), Rect(texture->contentRect().origin - t.origin, texture->contentRect().size));
+        // A clip's shape without alpha threshold counts transparent texels too.
+        const Rect kept =
+            renderer.marksWholeShapes() ? Rect(Vec2(0, 0), texture->contentSize()) : texture->contentRect();
+        shown = intersect(Rect(0, 0, w, h), Rect(kept.origin - t.origin, kept.size));
         if (shown.size.width <= 0) {
             return;
         }

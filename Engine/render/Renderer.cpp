@@ -151,6 +151,7 @@ struct Renderer::Impl
     {
         Size size;
         Mat4 projection;
+        int pixelWidth = 1, pixelHeight = 1;
     };
     struct ExecTarget
     {
@@ -298,7 +299,7 @@ void Renderer::setViewport(Size visibleSize, int pixelWidth, int pixelHeight)
     visibleSize_ = visibleSize;
     pixelWidth_ = std::max(pixelWidth, 1);
     pixelHeight_ = std::max(pixelHeight, 1);
-    impl_->queueTargets.front() = {visibleSize, ortho(visibleSize)};
+    impl_->queueTargets.front() = Impl::QueueTarget{visibleSize, ortho(visibleSize), pixelWidth_, pixelHeight_};
     Impl::ExecTarget& window = impl_->execTargets.front();
     window.width = pixelWidth_;
     window.height = pixelHeight_;
@@ -392,7 +393,7 @@ void Renderer::addCommand(std::function<void()> command)
 void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size size, const Mat4& projection,
                           Color4F clearColor)
 {
-    impl_->queueTargets.push_back({size, projection});
+    impl_->queueTargets.push_back(Impl::QueueTarget{size, projection, pixelWidth, pixelHeight});
     addCommand([this, framebuffer, pixelWidth, pixelHeight, projection, clearColor] {
         Impl::ExecTarget target{framebuffer, pixelWidth, pixelHeight, projection, 0};
         impl_->execTargets.push_back(target);
@@ -447,6 +448,11 @@ void Renderer::beginClipContent()
         impl_->stencilThresholds.pop_back();
     }
     addCommand([this] { impl_->applyClip(impl_->execTargets.back()); });
+}
+
+bool Renderer::marksWholeShapes() const
+{
+    return !impl_->stencilThresholds.empty() && impl_->stencilThresholds.back() >= 1;
 }
 
 void Renderer::endClip()

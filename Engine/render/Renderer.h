@@ -92,6 +92,8 @@ public:
     // The target being queued into: its size in points and projection.
     Size targetSize() const;
     const Mat4& targetProjection() const;
+    int targetPixelWidth() const;
+    int targetPixelHeight() const;
 
     // --- clipping through the stencil; ClippingNode brackets its stencil and content with these ---
     // What is queued after `beginClipStencil` marks the clip's shape: fragments whose alpha is at most
@@ -100,6 +102,8 @@ public:
     // What is queued after this shows only inside the clip (and inside every clip around it).
     void beginClipContent();
     void endClip();
+    // True while a clip's shape is queued without an alpha threshold: transparent texels count there too.
+    bool marksWholeShapes() const;
 
     // Reads the window as drawn so far (flushing first), upright, straight alpha.
     Image* captureFrame();
