@@ -180,6 +180,8 @@ void Director::carryOutChanges()
     // frame is never woken.
     std::vector<Change> changes;
     changes.swap(changes_);
+    // Scenes dropped from the stack go after the running one has exited.
+    std::vector<Ref<Scene>> dropped(stack_.begin(), stack_.end());
     bool pushed = false;
     for (Change& change : changes) {
         switch (change.kind) {
@@ -235,6 +237,7 @@ void Director::carryOutChanges()
         }
         old.reset();
     }
+    dropped.clear();
     running_ = top;
     if (top) {
         top->onEnter();
