@@ -2,6 +2,7 @@
 
 #include "action/Action.h"
 #include "action/ActionManager.h"
+#include "input/EventDispatcher.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
@@ -22,6 +23,11 @@ Scheduler& scheduler()
 ActionManager& actions()
 {
     return *Director::getInstance()->actionManager();
+}
+
+EventDispatcher& listeners()
+{
+    return *Director::getInstance()->eventDispatcher();
 }
 
 const std::string kComponentUpdateKey = "qe.components";
@@ -527,12 +533,14 @@ void Node::pause()
 {
     scheduler().pauseTarget(this);
     actions().pauseTarget(this);
+    listeners().pauseEventListenersForTarget(this);
 }
 
 void Node::resume()
 {
     scheduler().resumeTarget(this);
     actions().resumeTarget(this);
+    listeners().resumeEventListenersForTarget(this);
 }
 
 void Node::cleanup()

@@ -1,5 +1,6 @@
 #include "scene/Scene.h"
 
+#include "physics/PhysicsWorld.h"
 #include "scene/Director.h"
 
 namespace qe {
@@ -15,10 +16,7 @@ Scene* Scene::create()
 Scene* Scene::createWithPhysics()
 {
     Scene* scene = qe::create<Scene>();
-    if (scene) {
-        scene->initWithPhysics();
-    }
-    return scene;
+    return scene && scene->initWithPhysics() ? scene : nullptr;
 }
 
 bool Scene::init()
@@ -31,10 +29,15 @@ bool Scene::init()
 
 bool Scene::initWithPhysics()
 {
-    physics_ = true;
-    return true;
+    physicsWorld_ = PhysicsWorld::create(this);
+    return physicsWorld_ != nullptr;
 }
 
-void Scene::stepPhysics(float dt) {}
+void Scene::stepPhysics(float dt)
+{
+    if (physicsWorld_) {
+        physicsWorld_->step(dt);
+    }
+}
 
 } // namespace qe

@@ -5,8 +5,6 @@
 
 #include "scene/Node.h"
 
-#include <memory>
-
 namespace qe {
 
 class PhysicsWorld;
@@ -20,7 +18,9 @@ public:
     bool initWithPhysics();
     const char* className() const override { return "Scene"; }
 
-    bool hasPhysics() const { return physics_; }
+    bool hasPhysics() const { return physicsWorld_.get() != nullptr; }
+    // The physics world, or null in a plain scene.
+    PhysicsWorld* physicsWorld() const { return physicsWorld_.get(); }
     // Advances the physics world; nothing in a plain scene.
     void stepPhysics(float dt);
 
@@ -30,7 +30,7 @@ protected:
     template <class T, class... Args> friend T* qe::create(Args&&...);
 
 private:
-    bool physics_ = false;
+    Ref<PhysicsWorld> physicsWorld_;
 };
 
 } // namespace qe
