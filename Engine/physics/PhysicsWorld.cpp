@@ -1,6 +1,7 @@
 #include "physics/PhysicsWorld.h"
 
 #include "physics/PhysicsBody.h"
+#include "render/DrawNode.h"
 #include "scene/Node.h"
 
 #include <box2d/box2d.h>
@@ -19,6 +20,7 @@ constexpr int kPositionIterations = 3;
 constexpr float kMovedPoints = 1e-3f;
 constexpr float kMovedRadians = 1e-5f;
 constexpr int kCircleOutlineSides = 16;
+const Color4F kDebugColor(1.0f, 0.2f, 0.2f, 1.0f);
 constexpr float kInvRatio = 1.0f / PhysicsWorld::kPointsPerMetre;
 
 b2Vec2 toMetres(Vec2 p)
@@ -384,6 +386,18 @@ std::vector<std::vector<Vec2>> PhysicsWorld::debugOutlines() const
         }
     }
     return outlines;
+}
+
+void PhysicsWorld::drawDebug(Renderer& renderer)
+{
+    if (!debugNode_) {
+        debugNode_ = DrawNode::create();
+    }
+    debugNode_->clear();
+    for (const std::vector<Vec2>& outline : debugOutlines()) {
+        debugNode_->drawPoly(outline, outline.size() > 2, kDebugColor);
+    }
+    debugNode_->draw(renderer, Mat4(1.0f));
 }
 
 } // namespace qe

@@ -14,8 +14,10 @@
 
 namespace qe {
 
+class DrawNode;
 class Node;
 class PhysicsBody;
+class Renderer;
 
 class PhysicsWorld : public Object
 {
@@ -40,6 +42,8 @@ public:
     void setDebugDraw(bool on) { debugDraw_ = on; }
     // Each shape's outline in world points: closed loops for circles and polygons, two points for an edge.
     std::vector<std::vector<Vec2>> debugOutlines() const;
+    // Draws the outlines in world points over what is drawn; the scene calls it after its children while on.
+    void drawDebug(Renderer& renderer);
 
     // Called after a step for each pair that began touching and whose contact-test masks ask for it.
     void setContactListener(std::function<void(PhysicsBody*, PhysicsBody*)> listener);
@@ -69,6 +73,7 @@ private:
     // Bodies that travel to their node within this step.
     std::vector<PhysicsBody*> driven_;
     bool debugDraw_ = false;
+    Ref<DrawNode> debugNode_;
 };
 
 } // namespace qe

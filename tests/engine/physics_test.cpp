@@ -233,3 +233,25 @@ TEST(PhysicsTest, ABodyUnderATurnedParentKeepsItsWorldPlace)
     EXPECT_LT(after.y, 240);
     EXPECT_GT(node->position().x, 55);
 }
+
+TEST(PhysicsTest, DebugOutlinesAreInWorldPoints)
+{
+    Stage stage;
+    stage.world->setDebugDraw(true);
+    stage.add(PhysicsBody::createEdgeBox({100, 50}), {200, 100});
+    stage.run(1);
+    auto outlines = stage.world->debugOutlines();
+    ASSERT_EQ(outlines.size(), 4u);
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const auto& outline : outlines) {
+        ASSERT_EQ(outline.size(), 2u);
+        for (Vec2 p : outline) {
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+    }
+    EXPECT_NEAR(low.x, 150, 1e-3);
+    EXPECT_NEAR(low.y, 75, 1e-3);
+    EXPECT_NEAR(high.x, 250, 1e-3);
+    EXPECT_NEAR(high.y, 125, 1e-3);
+}
