@@ -1,5 +1,9 @@
 #include "scene/Transition.h"
 
+#include "action/Composite.h"
+#include "action/Instant.h"
+#include "render/grid/NodeGrid.h"
+#include "render/grid/PageTurn3D.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
 
@@ -112,29 +116,22 @@ bool TransitionPageTurn::init(float duration, Scene* scene, bool backwards)
 
 void TransitionPageTurn::run()
 {
-    auto elapsed = std::make_shared<double>(0);
-    schedule(
-        [this, elapsed](float dt) {
-            *elapsed += dt;
-            progress_ = duration_ > 0 ? static_cast<float>(std::min(1.0, *elapsed / duration_)) : 1.0f;
-            if (progress_ >= 1.0f) {
-                unschedule(kProgressKey);
-                finish();
-            }
-        },
-        kProgressKey);
+    // The page is the old scene (backwards, the new one), drawn through the grid over the other.
+    page_ = NodeGrid::create();
+    page_->setTarget(backwards_ ? in_.get() : out_.get());
+    addChild(page_);
+    Size size = contentSize();
+    // Square tiles, twelve down the page, enough for a smooth roll.
+    constexpr int kRows = 12;
+    int columns = std::max(1, static_cast<int>(kRows * size.width / std::max(1.0f, size.height) + 0.5f));
+    GridAction* turn = PageTurn3D::create(duration_, GridSize{columns, kRows});
+    FiniteTimeAction* curl = backwards_ ? static_cast<FiniteTimeAction*>(turn->reverse()) : turn;
+    page_->runAction(Sequence::create({curl, CallFunc::create([this] { finish(); })}));
 }
 
 void TransitionPageTurn::drawScenes(Renderer& renderer, const Mat4& transform)
 {
-    // The page (the old scene, or backwards the new one) leaves across the other.
-    Scene* under = backwards_ ? out_.get() : in_.get();
-    Scene* page = backwards_ ? in_.get() : out_.get();
-    float travel = backwards_ ? 1.0f - progress_ : progress_;
-    under->visit(renderer, transform, true);
-    Mat4 slid = transform;
-    slid[3] += transform[0] * (-travel * contentSize().width);
-    page->visit(renderer, slid, true);
+    (backwards_ ? out_ : in_)->visit(renderer, transform, true);
 }
 
 } // namespace qe

@@ -9,6 +9,7 @@
 namespace qe {
 
 class LayerColor;
+class NodeGrid;
 
 class TransitionScene : public Scene
 {
@@ -65,7 +66,7 @@ private:
     bool showingIn_ = false;
 };
 
-// Turns the old scene away like a page, uncovering the new one; backwards, the new page comes down over the old.
+// Curls the old scene away like a page, uncovering the new one; backwards, the new page curls back down over the old.
 class TransitionPageTurn : public TransitionScene
 {
 public:
@@ -83,7 +84,8 @@ protected:
 
 private:
     bool backwards_ = false;
-    float progress_ = 0;
+    // Bends the page through the page-turn effect.
+    Ref<NodeGrid> page_;
 };
 
 } // namespace qe
