@@ -1,0 +1,176 @@
+// Grid nodes and their effects, read back from real GL: the bent picture, a paused shape, flattening, the page turn.
+
+#include "render_gl_context.h"
+
+#include "action/ActionManager.h"
+#include "render/grid/GridAction.h"
+#include "render/grid/NodeGrid.h"
+#include "render/grid/PageTurn3D.h"
+#include "scene/Director.h"
+#include "scene/Layer.h"
+
+#include <cstdlib>
+#include <functional>
+
+namespace qe::test {
+namespace {
+
+const Color4B kRed{220, 40, 40, 255};
+const Color4B kGreen{40, 200, 60, 255};
+const Color4B kBlue{40, 60, 220, 255};
+
+class GridTest : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        grid = NodeGrid::create();
+        grid->onEnter();
+    }
+    void TearDown() override
+    {
+        grid->stopAllActions();
+        grid->onExit();
+        grid = nullptr;
+        GLTest::TearDown();
+    }
+
+    // Fills the window with 8-point cells coloured by `pick(column, row)`.
+    void paint(const std::function<Color4B(int, int)>& pick)
+    {
+        for (int row = 0; row < kHeight / 8; ++row) {
+            for (int column = 0; column < kWidth / 8; ++column) {
+                LayerColor* cell = LayerColor::create(pick(column, row), 8, 8);
+                cell->setPosition(column * 8.0f, row * 8.0f);
+                grid->addChild(cell);
+            }
+        }
+    }
+    void checkerboard()
+    {
+        paint([](int column, int row) { return (column + row) % 2 ? kRed : kGreen; });
+    }
+
+    Ref<Image> draw(Node* under = nullptr)
+    {
+        renderer().beginFrame(Color4F(0, 0, 0, 1));
+        if (under) {
+            under->visit(renderer(), Mat4(1.0f), true);
+        }
+        grid->visit(renderer(), Mat4(1.0f), true);
+        return frame();
+    }
+
+    // Frames of 1/60 s for every running action.
+    static void advance(int frames)
+    {
+        ActionManager* actions = Director::getInstance()->actionManager();
+        for (int i = 0; i < frames; ++i) {
+            actions->startFrame();
+            actions->update(1.0f / 60);
+        }
+    }
+
+    // Pixels whose colour differs by more than a rounding error, `margin` pixels away from the sides.
+    static int differing(const Image& a, const Image& b, int margin = 0)
+    {
+        int count = 0;
+        for (int y = margin; y < a.height() - margin; ++y) {
+            for (int x = margin; x < a.width() - margin; ++x) {
+                const Rgba p = at(a, x, y), q = at(b, x, y);
+                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
+            }
+        }
+        return count;
+    }
+    static bool near(Rgba p, Color4B c)
+    {
+        return std::abs(p.r - c.r) < 24 && std::abs(p.g - c.g) < 24 && std::abs(p.b - c.b) < 24;
+    }
+
+    Ref<NodeGrid> grid;
+};
+
+TEST_F(GridTest, WavesMoveThePictureAndPausingHoldsTheShape)
+{
+    checkerboard();
+    Ref<Image> flat = draw();
+    grid->runAction(Waves3D::create(10, {16, 16}, 2, 20));
+    advance(20);
+    Ref<Image> bent = draw();
+    EXPECT_GT(differing(*flat, *bent), kWidth * kHeight / 10);
+
+    grid->pause();
+    advance(30);
+    EXPECT_EQ(differing(*bent, *draw()), 0);
+
+    grid->resume();
+    advance(30);
+    EXPECT_GT(differing(*bent, *draw()), kWidth * kHeight / 20);
+}
+
+TEST_F(GridTest, StoppingTheEffectOrStopGridFlattens)
+{
+    checkerboard();
+    Ref<Image> flat = draw();
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"stop the actions", [&] { grid->stopAllActions(); }},
+        {"run StopGrid", [&] { grid->runAction(StopGrid::create()); }},
+    };
+    for (const auto& [way, stop] : ways) {
+        SCOPED_TRACE(way);
+        grid->runAction(Liquid::create(4, {4, 4}, 8, 7));
+        advance(10);
+        ASSERT_GT(differing(*flat, *draw()), 0);
+        stop();
+        advance(10);
+        EXPECT_FALSE(grid->grid()->isActive());
+        EXPECT_EQ(differing(*flat, *draw()), 0);
+        grid->stopAllActions();
+    }
+}
+
+TEST_F(GridTest, VerticalWavesSwayColumnsAndHorizontalOnesRows)
+{
+    // Horizontal stripes: swaying sideways leaves them as they are (but at the sides), lifting rows moves them.
+    paint([](int, int row) { return row % 2 ? kRed : kGreen; });
+    Ref<Image> flat = draw();
+    grid->runAction(Waves::create(3, {1, 200}, 2, 8, false, true));
+    advance(20);
+    Ref<Image> swayed = draw();
+    EXPECT_GT(differing(*flat, *swayed), 0);
+    EXPECT_EQ(differing(*flat, *swayed, 10), 0);
+    grid->stopAllActions();
+    grid->runAction(Waves::create(3, {200, 1}, 2, 8, true, false));
+    advance(20);
+    EXPECT_GT(differing(*flat, *draw()), kWidth * kHeight / 10);
+}
+
+TEST_F(GridTest, PageTurnHalfWayShowsBothScenesAndTheBackOfThePage)
+{
+    Ref<Node> oldScene = LayerColor::create(kRed, kWidth, kHeight);
+    Ref<Node> newScene = LayerColor::create(kBlue, kWidth, kHeight);
+    grid->setTarget(oldScene);
+    grid->runAction(PageTurn3D::create(1, {24, 24}));
+    advance(1);
+    Ref<Image> start = draw(newScene);
+    EXPECT_TRUE(near(atWorld(*start, 2, 2), kRed));
+    EXPECT_TRUE(near(atWorld(*start, kWidth - 3, 2), kRed));
+
+    advance(29);
+    Ref<Image> half = draw(newScene);
+    EXPECT_TRUE(near(atWorld(*half, 2, kHeight - 3), kRed)) << "the top-left corner is still on the page";
+    EXPECT_TRUE(near(atWorld(*half, kWidth - 3, 2), kBlue)) << "the bottom-right corner is uncovered";
+    int paper = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgba p = at(*half, x, y);
+            paper += p.r > 140 && p.g > 110 && p.b > 100;
+        }
+    }
+    EXPECT_GT(paper, kWidth * kHeight / 50) << "the turned part shows its pale back";
+}
+
+} // namespace
+} // namespace qe::test
