@@ -2,6 +2,7 @@
 
 #include "particles/ParticleSystem.h"
 #include "render/Sprite.h"
+#include "render/grid/NodeGrid.h"
 #include "scene/Layer.h"
 #include "scene/Node.h"
 #include "stage/AudioComponent.h"
@@ -56,6 +57,11 @@ Node* makeSprite(const Field& f)
     return sprite;
 }
 
+Node* makeNodeGrid(const Field&)
+{
+    return NodeGrid::create();
+}
+
 Node* makeLayerColor(const Field& f)
 {
     return LayerColor::create(Color4B(255, 255, 255, 255));
@@ -104,12 +110,13 @@ Node* makeAudio(const Field& f)
     return node;
 }
 
-const std::array<NodeKind, 5>& kinds()
+const std::array<NodeKind, 6>& kinds()
 {
-    static const std::array<NodeKind, 5> table = {{
+    static const std::array<NodeKind, 6> table = {{
         {"Node", makeNode, {}},
         {"Sprite", makeSprite, {"picture", "flip", "blend"}},
         {"LayerColor", makeLayerColor, {}},
+        {"NodeGrid", makeNodeGrid, {}},
         {"ParticleSystem", makeParticleSystem, {"file", "positionType", "autoRemove", "active", "blend"}},
         {"Audio", makeAudio, {"file", "loop", "volume"}},
     }};

@@ -14,11 +14,16 @@ void setNodePicture(Node* node, const std::string& picture)
     if (!sprite) {
         return;
     }
-    if (!FileUtils::getInstance()->isFileExist(picture) && SpriteFrameCache::getInstance()->hasSpriteFrame(picture)) {
+    if (isFramePicture(picture)) {
         sprite->setSpriteFrame(picture);
     } else {
         sprite->setTexture(picture);
     }
+}
+
+bool isFramePicture(const std::string& picture)
+{
+    return !FileUtils::getInstance()->isFileExist(picture) && SpriteFrameCache::getInstance()->hasSpriteFrame(picture);
 }
 
 Texture2D* keepPicture(const std::string& path)

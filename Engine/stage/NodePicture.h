@@ -11,6 +11,9 @@ class Texture2D;
 
 void setNodePicture(Node* node, const std::string& picture);
 
+// Whether the name stands for a frame of the sprite-frame cache rather than a file.
+bool isFramePicture(const std::string& picture);
+
 // Loads a picture to keep, entering it into the sprite-frame cache under its path; null when it is missing.
 Texture2D* keepPicture(const std::string& path);
 

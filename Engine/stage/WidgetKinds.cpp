@@ -1,6 +1,12 @@
 #include "stage/WidgetKinds.h"
 
+#include <array>
+
 #include "stage/NameTable.h"
+#include "stage/NodePicture.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
@@ -27,6 +33,20 @@ void readWidget(Widget* widget, const Field& f)
     if (f.has("touchEnabled")) {
         widget->setTouchEnabled(f.member("touchEnabled").boolean());
     }
+}
+
+// A picture is a file, or else a frame of the sprite-frame cache.
+TextureResType pictureType(const std::string& picture)
+{
+    return isFramePicture(picture) ? TextureResType::PLIST : TextureResType::LOCAL;
+}
+
+Rect capInsets(const Field& f)
+{
+    if (f.size() != 4) {
+        f.fail("expected [x, y, w, h]");
+    }
+    return {f.item(0).number(), f.item(1).number(), f.item(2).number(), f.item(3).number()};
 }
 
 void readLayout(Layout* layout, const Field& f)
@@ -72,6 +92,96 @@ void readScroll(ScrollView* view, const Field& f)
         Vec2 inner = f.member("innerSize").vec2();
         view->setInnerContainerSize(Size(inner.x, inner.y));
     }
+}
+
+Node* makeImageView(const Field& f)
+{
+    ImageView* image = ImageView::create();
+    readWidget(image, f);
+    if (f.has("picture")) {
+        std::string picture = f.member("picture").string();
+        image->loadTexture(picture, pictureType(picture));
+    }
+    if (f.has("scale9")) {
+        image->setScale9Enabled(f.member("scale9").boolean());
+    }
+    if (f.has("capInsets")) {
+        image->setCapInsets(capInsets(f.member("capInsets")));
+    }
+    return image;
+}
+
+// Each picture member the file gives, loaded by its loader.
+template <class W, size_t N>
+void loadPictures(W* widget, const Field& f,
+                  const std::array<std::pair<const char*, void (W::*)(const std::string&, TextureResType)>, N>& loaders)
+{
+    for (const auto& [member, load] : loaders) {
+        if (f.has(member)) {
+            std::string picture = f.member(member).string();
+            (widget->*load)(picture, pictureType(picture));
+        }
+    }
+}
+
+void readEnabled(Widget* widget, const Field& f)
+{
+    if (f.has("enabled")) {
+        bool enabled = f.member("enabled").boolean();
+        widget->setEnabled(enabled);
+        widget->setBright(enabled);
+    }
+}
+
+Node* makeButton(const Field& f)
+{
+    Button* button = Button::create();
+    readWidget(button, f);
+    loadPictures(button, f,
+                 std::array<std::pair<const char*, void (Button::*)(const std::string&, TextureResType)>, 3>{{
+                     {"normal", &Button::loadTextureNormal},
+                     {"pressed", &Button::loadTexturePressed},
+                     {"disabled", &Button::loadTextureDisabled},
+                 }});
+    if (f.has("scale9")) {
+        button->setScale9Enabled(f.member("scale9").boolean());
+    }
+    if (f.has("capInsets")) {
+        button->setCapInsets(capInsets(f.member("capInsets")));
+    }
+    if (f.has("font")) {
+        button->setTitleFontName(f.member("font").string());
+    }
+    if (f.has("fontSize")) {
+        button->setTitleFontSize(f.member("fontSize").number());
+    }
+    if (f.has("titleColor")) {
+        button->setTitleColor(f.member("titleColor").color());
+    }
+    if (f.has("title")) {
+        button->setTitleText(f.member("title").string());
+    }
+    readEnabled(button, f);
+    return button;
+}
+
+Node* makeCheckBox(const Field& f)
+{
+    CheckBox* box = CheckBox::create();
+    readWidget(box, f);
+    loadPictures(box, f,
+                 std::array<std::pair<const char*, void (CheckBox::*)(const std::string&, TextureResType)>, 5>{{
+                     {"background", &CheckBox::loadTextureBackGround},
+                     {"backgroundSelected", &CheckBox::loadTextureBackGroundSelected},
+                     {"cross", &CheckBox::loadTextureFrontCross},
+                     {"backgroundDisabled", &CheckBox::loadTextureBackGroundDisabled},
+                     {"crossDisabled", &CheckBox::loadTextureFrontCrossDisabled},
+                 }});
+    if (f.has("selected")) {
+        box->setSelected(f.member("selected").boolean());
+    }
+    readEnabled(box, f);
+    return box;
 }
 
 Node* makeLayout(const Field& f)
@@ -123,6 +233,13 @@ Node* makeListView(const Field& f)
 const std::vector<NodeKind>& widgetKinds()
 {
     static const std::vector<NodeKind> table = {
+        {"ImageView", makeImageView, join(kWidget, {"picture", "scale9", "capInsets"})},
+        {"Button", makeButton,
+         join(kWidget, {"normal", "pressed", "disabled", "scale9", "capInsets", "title", "font", "fontSize",
+                        "titleColor", "enabled"})},
+        {"CheckBox", makeCheckBox,
+         join(kWidget, {"background", "backgroundSelected", "cross", "backgroundDisabled", "crossDisabled", "selected",
+                        "enabled"})},
         {"Layout", makeLayout, kLayout},
         {"ScrollView", makeScrollView, kScroll},
         {"ListView", makeListView, join(kScroll, {"itemsMargin", "gravity"})},

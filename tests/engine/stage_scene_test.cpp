@@ -8,6 +8,7 @@
 #include "stage/AudioComponent.h"
 #include "stage/SceneFile.h"
 #include "storage/FileUtils.h"
+#include "ui/Button.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 
@@ -88,6 +89,10 @@ TEST_F(StageSceneTest, EveryKindRoundTripsIntoTheTree)
     {"kind": "Sprite", "name": "bowl", "picture": "pics/dot.png", "position": [100, 200], "anchor": [0, 1], "rotation": 30,
      "opacity": 128, "color": "#ff8000", "visible": false, "z": -2, "flip": [true, false], "blend": "additive"},
     {"kind": "LayerColor", "name": "shade", "color": [0, 0, 0], "opacity": 180, "size": [50, 40], "z": 70},
+    {"kind": "NodeGrid", "name": "grid", "position": [3, 4]},
+    {"kind": "ImageView", "name": "photo", "picture": "pics/dot.png", "position": [5, 6]},
+    {"kind": "Button", "name": "btn_next", "normal": "pics/dot.png", "pressed": "pics/dot.png", "position": [7, 8],
+     "children": [{"kind": "Audio", "file": "sound/next.mp3"}]},
     {"kind": "ParticleSystem", "name": "stars", "file": "particles/stars.plist", "positionType": "grouped"},
     {"kind": "Layout", "name": "box", "size": [30, 30], "anchor": [0.5, 0.5], "clip": true,
      "children": [{"kind": "Audio", "file": "sound/ding.mp3", "loop": true, "volume": 0.5}]},
@@ -111,9 +116,10 @@ TEST_F(StageSceneTest, EveryKindRoundTripsIntoTheTree)
     };
     for (const Expect& e :
          {Expect{"plain", "Node", {10, 20}, {0, 0}}, Expect{"bowl", "Sprite", {100, 200}, {0, 1}},
-          Expect{"shade", "LayerColor", {0, 0}, {0.5f, 0.5f}}, Expect{"stars", "ParticleSystem", {0, 0}, {0.5f, 0.5f}},
-          Expect{"box", "Layout", {0, 0}, {0.5f, 0.5f}}, Expect{"scroll", "ScrollView", {0, 0}, {0, 0}},
-          Expect{"list", "ListView", {0, 0}, {0, 0}}, Expect{"item1", "Layout", {0, 0}, {0, 0}}}) {
+          Expect{"shade", "LayerColor", {0, 0}, {0.5f, 0.5f}}, Expect{"grid", "NodeGrid", {3, 4}, {0, 0}},
+          Expect{"stars", "ParticleSystem", {0, 0}, {0.5f, 0.5f}}, Expect{"box", "Layout", {0, 0}, {0.5f, 0.5f}},
+          Expect{"scroll", "ScrollView", {0, 0}, {0, 0}}, Expect{"list", "ListView", {0, 0}, {0, 0}},
+          Expect{"item1", "Layout", {0, 0}, {0, 0}}}) {
         Node* node = find(root, e.name);
         ASSERT_NE(node, nullptr) << e.name;
         EXPECT_STREQ(node->className(), e.className) << e.name;
@@ -140,6 +146,9 @@ TEST_F(StageSceneTest, EveryKindRoundTripsIntoTheTree)
     EXPECT_EQ(root->children().front().get(), bowl); // negative z first
     EXPECT_TRUE(qe::SpriteFrameCache::getInstance()->hasSpriteFrame("pics/dot.png"));
 
+    EXPECT_EQ(find(root, "photo")->contentSize(), qe::Size(8, 6));
+    EXPECT_EQ(static_cast<qe::Button*>(find(root, "btn_next"))->pressedFile(), "pics/dot.png");
+    EXPECT_NE(find(root, "btn_next")->getChildByName("Audio"), nullptr);
     EXPECT_EQ(find(root, "shade")->contentSize(), qe::Size(50, 40));
     EXPECT_EQ(find(root, "shade")->opacity(), 180);
     EXPECT_EQ(static_cast<qe::ParticleSystem*>(find(root, "stars"))->positionType(), qe::ParticlePositionType::Grouped);
