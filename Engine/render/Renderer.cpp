@@ -555,6 +555,12 @@ void Renderer::flush()
     in.commands.clear();
 }
 
+void Renderer::finish()
+{
+    flush();
+    glFinish();
+}
+
 Image* Renderer::captureFrame()
 {
     flush();

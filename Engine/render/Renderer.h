@@ -66,6 +66,8 @@ public:
     void beginFrame(Color4F clearColor = Color4F(0, 0, 0, 1));
     // Runs everything queued. Safe to call at any time; render targets call it before reading back.
     void flush();
+    // Runs everything queued and waits until the GPU has drawn it (for timing a frame).
+    void finish();
     // Draw calls issued since `beginFrame`.
     int drawCalls() const { return drawCalls_; }
     // GPU bytes held by all textures.

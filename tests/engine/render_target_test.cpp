@@ -1,0 +1,187 @@
+// Render targets, clips and saved pictures, read back from real GL.
+
+#include "render_gl_context.h"
+
+#include "render/ClippingNode.h"
+#include "render/Image.h"
+#include "render/RenderTexture.h"
+#include "render/Sprite.h"
+#include "render/Texture2D.h"
+#include "render/TextureCache.h"
+
+#include <filesystem>
+
+namespace qe::test {
+namespace {
+
+class TargetTest : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        folder_ = std::filesystem::temp_directory_path() / ("render_target_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        TextureCache::getInstance()->removeAllTextures();
+        std::filesystem::remove_all(folder_);
+        GLTest::TearDown();
+    }
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+
+    // A solid square sprite, anchored at its lower-left corner.
+    Sprite* square(const std::string& name, int side, Color4B color, Vec2 at)
+    {
+        writeSolidPng(file(name), side, side, color);
+        Sprite* sprite = Sprite::create(file(name));
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(at);
+        return sprite;
+    }
+
+    // A 40x40 picture: opaque disc of radius 16 in the middle, transparent around it.
+    std::string disc()
+    {
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const float dx = x + 0.5f - 20, dy = y + 0.5f - 20;
+                const uint8_t a = dx * dx + dy * dy < 16 * 16 ? 255 : 0;
+                pixels.insert(pixels.end(), {255, 255, 255, a});
+            }
+        }
+        Ref<Image> image = create<Image>(40, 40, std::move(pixels));
+        image->saveToFile(file("disc.png"));
+        return file("disc.png");
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(TargetTest, ImageAndSavedFileAreUprightWhileTheTextureIsNot)
+{
+    Ref<RenderTexture> target = RenderTexture::create(32, 32);
+    ASSERT_TRUE(target);
+    // Red in the top half (y up), drawn inside a parent that is moved away: the target ignores the parent.
+    Ref<Node> parent = Node::create();
+    parent->setPosition(500, 500);
+    Sprite* top = square("red.png", 32, Color4B(255, 0, 0, 255), Vec2(0, 16));
+    parent->addChild(top);
+    target->beginWithClear(renderer(), 0, 0, 1, 1);
+    target->visitNode(renderer(), top);
+    target->end();
+
+    Ref<Image> image = target->newImage();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(at(*image, 5, 3).r, 255) << "top rows red";
+    EXPECT_EQ(at(*image, 5, 28).b, 255) << "bottom rows blue";
+
+    ASSERT_TRUE(target->saveToFile(file("shot.png")));
+    Ref<Image> saved = create<Image>();
+    ASSERT_TRUE(saved->initWithFile(file("shot.png")));
+    EXPECT_EQ(at(*saved, 5, 3).r, 255);
+
+    // Drawn as a plain texture the picture is upside down; the target's own sprite shows it upright.
+    Ref<Sprite> plain = Sprite::createWithTexture(target->texture());
+    plain->setAnchorPoint(Vec2(0, 0));
+    plain->visit(renderer(), Mat4(1.0f), true);
+    target->setAnchorPoint(Vec2(0, 0));
+    target->setPosition(64, 0);
+    target->visit(renderer(), Mat4(1.0f), true);
+    Ref<Image> shot = frame();
+    EXPECT_EQ(atWorld(*shot, 5, 28).b, 255) << "plain texture: blue on top";
+    EXPECT_EQ(atWorld(*shot, 69, 28).r, 255) << "target sprite: red on top";
+}
+
+TEST_F(TargetTest, SavedPicturesKeepStraightAlphaWithoutDarkFringe)
+{
+    // A half-transparent light picture drawn into a transparent target, saved and loaded again.
+    Ref<RenderTexture> target = RenderTexture::create(16, 16);
+    Sprite* soft = square("soft.png", 16, Color4B(200, 220, 240, 128), Vec2(0, 0));
+    target->beginWithClear(renderer(), 0, 0, 0, 0);
+    target->visitNode(renderer(), soft);
+    target->end();
+    ASSERT_TRUE(target->saveToFile(file("soft_saved.png")));
+    Ref<Image> saved = create<Image>();
+    ASSERT_TRUE(saved->initWithFile(file("soft_saved.png")));
+    Rgba p = at(*saved, 8, 8);
+    EXPECT_NEAR(p.a, 128, 1);
+    EXPECT_NEAR(p.r, 200, 2) << "colour stays straight, not darkened by alpha";
+    EXPECT_NEAR(p.b, 240, 2);
+
+    // Loaded again and drawn over white, the edge shows no darker ring than the original.
+    Texture2D* again = TextureCache::getInstance()->addImage(file("soft_saved.png"));
+    ASSERT_TRUE(again);
+    renderer().beginFrame(Color4F(1, 1, 1, 1));
+    Ref<Sprite> sprite = Sprite::createWithTexture(again);
+    sprite->setPosition(20, 20);
+    sprite->visit(renderer(), Mat4(1.0f), true);
+    Ref<Image> shot = frame();
+    Rgba over = atWorld(*shot, 20, 20);
+    EXPECT_NEAR(over.r, (200 + 255) / 2, 3);
+    EXPECT_NEAR(over.g, (220 + 255) / 2, 3);
+}
+
+TEST_F(TargetTest, ClipsByAlphaThresholdInvertedNestedAndInsideATarget)
+{
+    struct Case
+    {
+        const char* name;
+        bool inverted;
+        float threshold;
+        bool centreShown, cornerShown;
+    };
+    const Case cases[] = {
+        {"shape", false, 0.05f, true, false},
+        {"inverted shape", true, 0.05f, false, true},
+        {"whole quad without threshold", false, 1.0f, true, true},
+    };
+    const std::string discPath = disc();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer().beginFrame(Color4F(0, 0, 0, 1));
+        Ref<ClippingNode> clip = ClippingNode::create(Sprite::create(discPath));
+        clip->setAlphaThreshold(c.threshold);
+        clip->setInverted(c.inverted);
+        clip->setPosition(40, 40);
+        clip->addChild(square("green.png", 40, Color4B(0, 255, 0, 255), Vec2(-20, -20)));
+        clip->visit(renderer(), Mat4(1.0f), true);
+        Ref<Image> shot = frame();
+        EXPECT_EQ(atWorld(*shot, 40, 40).g == 255, c.centreShown);
+        EXPECT_EQ(atWorld(*shot, 22, 22).g == 255, c.cornerShown);
+    }
+
+    // Nested: an inner clip keeps only its left half inside the outer disc.
+    renderer().beginFrame(Color4F(0, 0, 0, 1));
+    Ref<ClippingNode> outer = ClippingNode::create(Sprite::create(discPath));
+    outer->setAlphaThreshold(0.05f);
+    outer->setPosition(40, 40);
+    Sprite* half = square("half.png", 20, Color4B(255, 255, 255, 255), Vec2(-20, -20));
+    Ref<ClippingNode> inner = ClippingNode::create(half);
+    inner->addChild(square("blue.png", 40, Color4B(0, 0, 255, 255), Vec2(-20, -20)));
+    outer->addChild(inner);
+    outer->visit(renderer(), Mat4(1.0f), true);
+    Ref<Image> nested = frame();
+    EXPECT_EQ(atWorld(*nested, 35, 35).b, 255) << "inside both";
+    EXPECT_EQ(atWorld(*nested, 45, 45).b, 0) << "outside the inner clip";
+    EXPECT_EQ(atWorld(*nested, 22, 22).b, 0) << "outside the outer disc";
+
+    // Inside a render target, inverted (the way bites are cut out of food).
+    Ref<RenderTexture> target = RenderTexture::create(80, 80);
+    Ref<ClippingNode> bite = ClippingNode::create(Sprite::create(discPath));
+    bite->setInverted(true);
+    bite->setAlphaThreshold(0.05f);
+    bite->setPosition(40, 40);
+    bite->addChild(square("food.png", 40, Color4B(255, 0, 0, 255), Vec2(-20, -20)));
+    target->beginWithClear(renderer(), 0, 0, 0, 0);
+    target->visitNode(renderer(), bite);
+    target->end();
+    Ref<Image> image = target->newImage();
+    EXPECT_EQ(at(*image, 40, 40).a, 0) << "bitten out";
+    EXPECT_EQ(at(*image, 22, 22).r, 255) << "food left at the corner";
+}
+
+} // namespace
+} // namespace qe::test
