@@ -1,6 +1,7 @@
 #include "ui/Layout.h"
 
 #include "render/Renderer.h"
+#include "render/Scale9Sprite.h"
 
 namespace qe {
 
@@ -24,6 +25,31 @@ Layout* Layout::create()
     return qe::create<Layout>();
 }
 
+Layout::~Layout() = default;
+
+void Layout::setBackGroundImage(const std::string& file, TextureResType type)
+{
+    if (!background_.isLoaded()) {
+        addRenderer(background_.sprite);
+    }
+    background_.load(file, type);
+    background_.sprite->setVisible(background_.isLoaded());
+    if (!background_.isLoaded()) {
+        removeRenderer(background_.sprite);
+    }
+    fitRenderer(background_.sprite);
+}
+
+void Layout::setBackGroundImageScale9Enabled(bool enabled)
+{
+    background_.sprite->setScale9Enabled(enabled);
+}
+
+void Layout::setBackGroundImageCapInsets(const Rect& insets)
+{
+    background_.sprite->setCapInsets(insets);
+}
+
 void Layout::setLayoutType(Type type)
 {
     type_ = type;
@@ -33,6 +59,7 @@ void Layout::setLayoutType(Type type)
 void Layout::setContentSize(const Size& size)
 {
     Widget::setContentSize(size);
+    fitRenderer(background_.sprite);
     forceDoLayout();
 }
 
@@ -126,6 +153,12 @@ void Layout::visit(Renderer& renderer, const Mat4& parentTransform, bool parentD
 }
 
 void Layout::draw(Renderer& renderer, const Mat4& transform)
+{
+    drawBackgroundColor(renderer, transform);
+    Widget::draw(renderer, transform);
+}
+
+void Layout::drawBackgroundColor(Renderer& renderer, const Mat4& transform)
 {
     if (colorType_ == BackGroundColorType::NONE) {
         return;

@@ -4,6 +4,7 @@
 // stacks the widget children from the top down, horizontal from the left, each with its margins and gravity.
 // A layout has anchor (0, 0).
 
+#include "ui/Picture.h"
 #include "ui/Widget.h"
 
 #include <string>
@@ -11,12 +12,7 @@
 namespace qe {
 
 class Renderer;
-
-enum class TextureResType
-{
-    LOCAL,
-    PLIST
-};
+class Scale9Sprite;
 
 class Layout : public Widget
 {
@@ -35,6 +31,7 @@ public:
     };
 
     Layout() = default;
+    ~Layout() override;
     static Layout* create();
     const char* className() const override { return "Layout"; }
 
@@ -59,6 +56,14 @@ public:
     void setBackGroundColorOpacity(uint8_t opacity) { colorOpacity_ = opacity; }
     uint8_t backGroundColorOpacity() const { return colorOpacity_; }
 
+    // A picture stretched over the whole layout; with nine-slice scaling its corners keep their size.
+    void setBackGroundImage(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    void setBackGroundImageScale9Enabled(bool enabled);
+    void setBackGroundImageCapInsets(const Rect& insets);
+    void removeBackGroundImage() { setBackGroundImage(""); }
+    const std::string& backGroundImageFile() const { return background_.file; }
+    Scale9Sprite* backGroundImage() const { return background_.sprite.get(); }
+
     void setContentSize(const Size& size) override;
     void visit(Renderer& renderer, const Mat4& parentTransform, bool parentDirty) override;
     void draw(Renderer& renderer, const Mat4& transform) override;
@@ -69,12 +74,14 @@ protected:
 private:
     void layOutVertically();
     void layOutHorizontally();
+    void drawBackgroundColor(Renderer& renderer, const Mat4& transform);
 
     Type type_ = Type::ABSOLUTE;
     bool clipping_ = false;
     BackGroundColorType colorType_ = BackGroundColorType::NONE;
     Color3B startColor_{255, 255, 255}, endColor_{255, 255, 255};
     uint8_t colorOpacity_ = 255;
+    PictureSlot background_;
 };
 
 } // namespace qe

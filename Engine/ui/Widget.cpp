@@ -13,16 +13,6 @@ Widget* Widget::create()
     return qe::create<Widget>();
 }
 
-bool Widget::init()
-{
-    if (!Node::init()) {
-        return false;
-    }
-    setCascadeOpacityEnabled(true);
-    setCascadeColorEnabled(true);
-    return true;
-}
-
 Widget::~Widget()
 {
     if (listener_ && listener_->isRegistered()) {
@@ -218,6 +208,48 @@ void Widget::onTouchCancelled(Touch* touch, Event* event)
     setHighlighted(false);
     propagate(TouchEventType::CANCELED, touch);
     notify(TouchEventType::CANCELED);
+}
+
+void Widget::addRenderer(Node* renderer)
+{
+    renderers_.emplace_back(renderer);
+    renderer->updateDisplayedOpacity(displayedOpacity());
+    renderer->updateDisplayedColor(displayedColor());
+}
+
+void Widget::removeRenderer(Node* renderer)
+{
+    std::erase_if(renderers_, [renderer](const Ref<Node>& r) { return r.get() == renderer; });
+}
+
+void Widget::fitRenderer(Node* renderer) const
+{
+    renderer->setAnchorPoint({0.5f, 0.5f});
+    renderer->setContentSize(contentSize());
+    renderer->setPosition(contentSize().width / 2, contentSize().height / 2);
+}
+
+void Widget::draw(Renderer& renderer, const Mat4& transform)
+{
+    for (auto& r : renderers_) {
+        r->visit(renderer, transform, true);
+    }
+}
+
+void Widget::updateDisplayedOpacity(uint8_t parentOpacity)
+{
+    Node::updateDisplayedOpacity(parentOpacity);
+    for (auto& r : renderers_) {
+        r->updateDisplayedOpacity(displayedOpacity());
+    }
+}
+
+void Widget::updateDisplayedColor(Color3B parentColor)
+{
+    Node::updateDisplayedColor(parentColor);
+    for (auto& r : renderers_) {
+        r->updateDisplayedColor(displayedColor());
+    }
 }
 
 void Widget::releaseUpEvent()

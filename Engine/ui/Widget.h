@@ -13,6 +13,7 @@
 #include "ui/LinearLayoutParameter.h"
 
 #include <functional>
+#include <vector>
 
 namespace qe {
 
@@ -33,7 +34,6 @@ public:
 
     Widget() = default;
     static Widget* create();
-    bool init();
     const char* className() const override { return "Widget"; }
 
     // Whether the widget takes touches at all (off for a new widget; buttons and check boxes switch it on).
@@ -73,6 +73,9 @@ public:
     virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
 
     void onEnter() override;
+    void draw(Renderer& renderer, const Mat4& transform) override;
+    void updateDisplayedOpacity(uint8_t parentOpacity) override;
+    void updateDisplayedColor(Color3B parentColor) override;
 
     ~Widget() override;
 
@@ -91,6 +94,12 @@ protected:
     void updatePressState();
     // The nearest widget above this one, or null.
     Widget* widgetParent() const;
+    // Pictures and texts the widget is drawn with. They are not children (a container's children are its
+    // content): the widget draws them first, under its children, and passes its opacity and colour on.
+    void addRenderer(Node* renderer);
+    void removeRenderer(Node* renderer);
+    // Sets a renderer's size to the widget's and centres it in the content box.
+    void fitRenderer(Node* renderer) const;
 
 private:
     void registerListener();
@@ -106,6 +115,7 @@ private:
     Ref<EventListenerTouchOneByOne> listener_;
     TouchCallback touchCallback_;
     LinearLayoutParameter layoutParameter_;
+    std::vector<Ref<Node>> renderers_;
 };
 
 } // namespace qe

@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-class InputFixture : public ::testing::Test
+// A running root node, the queue and the dispatcher; usable beside any other fixture.
+struct TouchRig
 {
-protected:
-    void SetUp() override
+    void setUp()
     {
         root = qe::Node::create();
         root->setName("root");
         root->onEnter();
     }
-    void TearDown() override
+    void tearDown()
     {
         dispatcher.setEnabled(true);
         dispatcher.removeAllEventListeners();
@@ -69,4 +69,11 @@ protected:
     const qe::Rect visible{0, 0, 640, 960};
     qe::Ref<qe::Node> root;
     std::vector<std::string> heard;
+};
+
+class InputFixture : public ::testing::Test, protected TouchRig
+{
+protected:
+    void SetUp() override { setUp(); }
+    void TearDown() override { tearDown(); }
 };
