@@ -1,0 +1,49 @@
+#pragma once
+// Plays the game in process through the driver, as acceptance scripts do through quillaby-drive.
+
+#include "drive/Driver.h"
+
+#include "core/Object.h"
+#include "scene/Director.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <string>
+
+class DriverTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The director lives for the whole run; what it holds is not the game's.
+        qe::Director::getInstance();
+        objectsBefore = qe::Object::liveCount();
+        std::string error;
+        ASSERT_TRUE(driver.launch(options(), error)) << error;
+    }
+    // Shutting down lets go of every counted object the game made.
+    void TearDown() override
+    {
+        driver.shutdown();
+        EXPECT_EQ(qe::Object::liveCount(), objectsBefore);
+    }
+
+    // The options the game is launched with; the resources come from the test's environment.
+    virtual DriveOptions options() const { return {}; }
+
+    // Sends one command and parses its answer, which must be one JSON object with "ok".
+    rapidjson::Document send(const std::string& line)
+    {
+        std::string answer = driver.run(line);
+        EXPECT_EQ(answer.find('\n'), std::string::npos) << answer;
+        rapidjson::Document json;
+        json.Parse(answer.c_str());
+        EXPECT_FALSE(json.HasParseError()) << line << " -> " << answer;
+        EXPECT_TRUE(json.IsObject() && json.HasMember("ok") && json["ok"].IsBool()) << line << " -> " << answer;
+        return json;
+    }
+
+    Driver driver;
+    int objectsBefore = 0;
+};
