@@ -7,7 +7,10 @@
 #include "render/grid/NodeGrid.h"
 #include "render/grid/PageTurn3D.h"
 #include "scene/Director.h"
+#include "scene/GLView.h"
 #include "scene/Layer.h"
+#include "scene/Scene.h"
+#include "scene/Transition.h"
 
 #include <cstdlib>
 #include <functional>
@@ -19,12 +22,28 @@ const Color4B kRed{220, 40, 40, 255};
 const Color4B kGreen{40, 200, 60, 255};
 const Color4B kBlue{40, 60, 220, 255};
 
+// The director drawing into the test's window.
+class WindowView : public GLView
+{
+public:
+    bool init()
+    {
+        setFrameSize({GLTest::kWidth, GLTest::kHeight});
+        setDesignResolutionSize(GLTest::kWidth, GLTest::kHeight, ResolutionPolicy::NoBorder);
+        return true;
+    }
+    void swapBuffers() override {}
+    bool makeCurrent() override { return true; }
+};
+
 class GridTest : public GLTest
 {
 protected:
     void SetUp() override
     {
         GLTest::SetUp();
+        director->reset();
+        director->setOpenGLView(create<WindowView>());
         grid = NodeGrid::create();
         grid->onEnter();
     }
@@ -33,6 +52,8 @@ protected:
         grid->stopAllActions();
         grid->onExit();
         grid = nullptr;
+        director->reset();
+        director->setOpenGLView(nullptr);
         GLTest::TearDown();
     }
 
@@ -89,6 +110,7 @@ protected:
         return std::abs(p.r - c.r) < 24 && std::abs(p.g - c.g) < 24 && std::abs(p.b - c.b) < 24;
     }
 
+    Director* director = Director::getInstance();
     Ref<NodeGrid> grid;
 };
 
@@ -170,6 +192,58 @@ TEST_F(GridTest, PageTurnHalfWayShowsBothScenesAndTheBackOfThePage)
         }
     }
     EXPECT_GT(paper, kWidth * kHeight / 50) << "the turned part shows its pale back";
+}
+
+TEST_F(GridTest, PageTurnBackwardsBringsThePageDownFromNothing)
+{
+    Ref<Node> newScene = LayerColor::create(kBlue, kWidth, kHeight);
+    grid->setTarget(LayerColor::create(kRed, kWidth, kHeight));
+    grid->runAction(PageTurn3D::create(1, {24, 24})->reverse());
+    advance(1);
+    Ref<Image> start = draw(newScene);
+    EXPECT_TRUE(near(atWorld(*start, 2, kHeight - 3), kBlue));
+    EXPECT_TRUE(near(atWorld(*start, kWidth - 3, 2), kBlue));
+    advance(29);
+    Ref<Image> half = draw(newScene);
+    EXPECT_TRUE(near(atWorld(*half, 2, kHeight - 3), kRed));
+    EXPECT_TRUE(near(atWorld(*half, kWidth - 3, 2), kBlue));
+}
+
+class PageTurnTest : public GridTest
+{
+protected:
+    static Scene* coloured(Color4B color)
+    {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(color, kWidth, kHeight));
+        return scene;
+    }
+    Ref<Image> nextFrame()
+    {
+        director->mainLoop(1.0f / 60, true);
+        return Ref<Image>(director->renderer()->captureFrame());
+    }
+};
+
+TEST_F(PageTurnTest, TheOldSceneCurlsAwayOverTheNewOneWithoutComingBack)
+{
+    director->runWithScene(coloured(kRed));
+    director->mainLoop(1.0f / 60, false);
+    director->replaceScene(TransitionPageTurn::create(1, coloured(kBlue)));
+    bool uncovered = false, bothAtHalf = false;
+    for (int frame = 0; frame < 70; ++frame) {
+        Ref<Image> shown = nextFrame();
+        const bool cornerBlue = near(atWorld(*shown, kWidth - 3, 2), kBlue);
+        EXPECT_FALSE(uncovered && !cornerBlue) << "frame " << frame << ": the old page came back";
+        uncovered = uncovered || cornerBlue;
+        if (frame == 30) {
+            bothAtHalf = cornerBlue && near(atWorld(*shown, 2, kHeight - 3), kRed);
+        }
+    }
+    EXPECT_TRUE(bothAtHalf);
+    EXPECT_FALSE(director->isChangingScene());
+    Ref<Image> end = nextFrame();
+    EXPECT_TRUE(near(atWorld(*end, 2, kHeight - 3), kBlue));
 }
 
 } // namespace
