@@ -10,6 +10,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
+#include "ui/Text.h"
 #include "ui/Widget.h"
 
 namespace qe {
@@ -184,6 +185,42 @@ Node* makeCheckBox(const Field& f)
     return box;
 }
 
+Node* makeText(const Field& f)
+{
+    Text* text = Text::create();
+    readWidget(text, f);
+    if (f.has("font")) {
+        text->setFontName(f.member("font").string());
+    }
+    if (f.has("fontSize")) {
+        text->setFontSize(f.member("fontSize").number());
+    }
+    if (f.has("textColor")) {
+        text->setTextColor(Color4B(f.member("textColor").color()));
+    }
+    if (f.has("align")) {
+        static constexpr NameTable<TextHAlignment, 3> kAligns{{
+            {"left", TextHAlignment::Left},
+            {"center", TextHAlignment::Center},
+            {"right", TextHAlignment::Right},
+        }};
+        Field a = f.member("align");
+        auto align = findNamed(kAligns, a.string());
+        if (!align) {
+            a.fail("expected left, center or right");
+        }
+        text->setTextHorizontalAlignment(*align);
+    }
+    if (f.has("dimensions")) {
+        Vec2 area = f.member("dimensions").vec2();
+        text->setTextAreaSize(Size(area.x, area.y));
+    }
+    if (f.has("text")) {
+        text->setString(f.member("text").string());
+    }
+    return text;
+}
+
 Node* makeLayout(const Field& f)
 {
     Layout* layout = Layout::create();
@@ -240,6 +277,7 @@ const std::vector<NodeKind>& widgetKinds()
         {"CheckBox", makeCheckBox,
          join(kWidget, {"background", "backgroundSelected", "cross", "backgroundDisabled", "crossDisabled", "selected",
                         "enabled"})},
+        {"Text", makeText, join(kWidget, {"text", "font", "fontSize", "textColor", "align", "dimensions"})},
         {"Layout", makeLayout, kLayout},
         {"ScrollView", makeScrollView, kScroll},
         {"ListView", makeListView, join(kScroll, {"itemsMargin", "gravity"})},
