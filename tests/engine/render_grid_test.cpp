@@ -3,6 +3,7 @@
 #include "render_gl_context.h"
 
 #include "action/ActionManager.h"
+#include "action/Composite.h"
 #include "render/grid/GridAction.h"
 #include "render/grid/NodeGrid.h"
 #include "render/grid/PageTurn3D.h"
@@ -150,6 +151,17 @@ TEST_F(GridTest, StoppingTheEffectOrStopGridFlattens)
         EXPECT_FALSE(grid->grid()->isActive());
         EXPECT_EQ(differing(*flat, *draw()), 0);
         grid->stopAllActions();
+    }
+}
+
+TEST_F(GridTest, AnEffectRepeatedForeverStaysBentBetweenRounds)
+{
+    checkerboard();
+    Ref<Image> flat = draw();
+    grid->runAction(RepeatForever::create(Liquid::create(10.0f / 60, {4, 4}, 1, 7)));
+    for (int frame = 1; frame <= 30; ++frame) {
+        advance(1);
+        EXPECT_GT(differing(*flat, *draw()), 0) << "frame " << frame;
     }
 }
 
