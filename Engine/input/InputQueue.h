@@ -42,8 +42,6 @@ public:
     bool isMultipleTouchEnabled() const { return multitouch_; }
     // Hands what came in since the last call to the dispatcher.
     void apply(EventDispatcher& dispatcher, const Rect& visibleArea);
-    // Fingers that are down and reported to listeners.
-    int heldTouchCount() const { return int(held_.size()); }
 
 private:
     enum class Kind

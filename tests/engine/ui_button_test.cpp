@@ -7,6 +7,8 @@
 #include "render/TextureCache.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -115,6 +117,35 @@ TEST_F(ButtonTest, CheckBoxTogglesBeforeItsListenersHear)
     EXPECT_EQ(heardBox.size(), 1u) << "released outside: no toggle";
     tap(1, {64, 64});
     EXPECT_EQ(heardBox.back(), std::make_pair(CheckBox::EventType::UNSELECTED, false));
+}
+
+TEST_F(ButtonTest, ImageViewTakesEachPictureAndKeepsItWhenOneIsMissing)
+{
+    ImageView* image = ImageView::create(file("red.png"));
+    image->setPosition(64, 64);
+    EXPECT_EQ(image->contentSize(), Size(40, 20));
+    image->loadTexture(file("blue.png"));
+    EXPECT_EQ(image->contentSize(), Size(10, 10));
+    EXPECT_EQ(drawnAt(image, 64, 64).b, 255);
+    image->loadTexture(file("nothing.png"));
+    EXPECT_EQ(image->textureFile(), file("blue.png"));
+    EXPECT_EQ(image->getVirtualRenderer()->contentSize(), Size(10, 10));
+}
+
+TEST_F(ButtonTest, LayoutDrawsColourThenPictureUnderItsChildren)
+{
+    Ref<Layout> layout = Layout::create();
+    layout->setContentSize({60, 60});
+    layout->setBackGroundColorType(Layout::BackGroundColorType::SOLID);
+    layout->setBackGroundColor(Color3B{0, 255, 0});
+    layout->setBackGroundImage(file("blue.png")); // stretched over the whole layout
+    ImageView* child = ImageView::create(file("red.png"));
+    child->setPosition(30, 50);
+    layout->addChild(child);
+    EXPECT_EQ(drawnAt(layout, 30, 20).b, 255);
+    EXPECT_EQ(drawnAt(layout, 30, 50).r, 255);
+    layout->removeBackGroundImage();
+    EXPECT_EQ(drawnAt(layout, 30, 20).g, 255);
 }
 
 } // namespace

@@ -111,3 +111,46 @@ TEST_F(WidgetTouch, RemovingTheWidgetInsideItsCallback)
 }
 
 } // namespace
+
+namespace {
+
+// Three widgets of 40 x 20 in a layout of 100 x 100, each with margins 5 all round and its own gravity.
+class LinearLayout : public ::testing::TestWithParam<qe::Layout::Type>
+{
+protected:
+    void TearDown() override { qe::AutoreleasePool::drain(); }
+};
+
+TEST_P(LinearLayout, StacksWidgetsWithMarginsAndGravity)
+{
+    using Gravity = qe::LinearLayoutParameter::Gravity;
+    const bool vertical = GetParam() == qe::Layout::Type::VERTICAL;
+    qe::Ref<qe::Layout> layout = qe::Layout::create();
+    layout->setContentSize({100, 100});
+    const Gravity across[3] = {vertical ? Gravity::LEFT : Gravity::TOP,
+                               vertical ? Gravity::CENTER_HORIZONTAL : Gravity::CENTER_VERTICAL,
+                               vertical ? Gravity::RIGHT : Gravity::BOTTOM};
+    std::vector<qe::Widget*> widgets;
+    for (Gravity g : across) {
+        qe::Widget* w = qe::Widget::create();
+        w->setContentSize({40, 20});
+        w->setLayoutParameter({g, {5, 5, 5, 5}});
+        layout->addChild(w);
+        widgets.push_back(w);
+    }
+    layout->setLayoutType(GetParam());
+    if (vertical) { // from the top down, 30 points apart
+        EXPECT_EQ(widgets[0]->position(), qe::Vec2(5, 75));
+        EXPECT_EQ(widgets[1]->position(), qe::Vec2(30, 45));
+        EXPECT_EQ(widgets[2]->position(), qe::Vec2(55, 15));
+    } else { // from the left, 50 points apart
+        EXPECT_EQ(widgets[0]->position(), qe::Vec2(5, 75));
+        EXPECT_EQ(widgets[1]->position(), qe::Vec2(55, 40));
+        EXPECT_EQ(widgets[2]->position(), qe::Vec2(105, 5));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, LinearLayout,
+                         ::testing::Values(qe::Layout::Type::VERTICAL, qe::Layout::Type::HORIZONTAL));
+
+} // namespace
