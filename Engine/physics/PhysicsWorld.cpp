@@ -19,6 +19,9 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kMovedPoints = 1e-3f;
 constexpr float kMovedRadians = 1e-5f;
+// Farther than a step may carry a body (Box2D moves at most 2 m and a quarter turn a step).
+constexpr float kFarPoints = 1.5f * PhysicsWorld::kPointsPerMetre;
+constexpr float kFarRadians = glm::pi<float>() / 4;
 constexpr int kCircleOutlineSides = 16;
 const Color4F kDebugColor(1.0f, 0.2f, 0.2f, 1.0f);
 constexpr float kInvRatio = 1.0f / PhysicsWorld::kPointsPerMetre;
@@ -250,8 +253,16 @@ void PhysicsWorld::buildFixtures(PhysicsBody* body, Vec2 scale)
     }
 }
 
-// Before the step: the body goes where its node is. A dynamic body is put there; any other body travels there
-// within the step, so that it pushes what is in its way.
+struct PhysicsWorld::Drive
+{
+    PhysicsBody* body;
+    b2Vec2 linear;
+    float angular;
+};
+
+// Before the step: the body goes where its node is. It travels there within the step, carried by a velocity on
+// top of its own, so that it pushes what is in its way and a node's children move with it as one. A jump too far
+// for one step is made at once.
 void PhysicsWorld::followNode(PhysicsBody* body, float dt)
 {
     b2Body* b = body->b2_;
@@ -262,46 +273,62 @@ void PhysicsWorld::followNode(PhysicsBody* body, float dt)
     if (b->IsEnabled() != body->enabled_) {
         b->SetEnabled(body->enabled_);
     }
-    bool moved = glm::length(at.position - body->syncedPosition_) > kMovedPoints ||
-                 std::abs(angleBetween(body->syncedAngle_, at.angle)) > kMovedRadians;
+    float turn = angleBetween(body->syncedAngle_, at.angle);
+    float shift = glm::length(at.position - body->syncedPosition_);
+    bool moved = shift > kMovedPoints || std::abs(turn) > kMovedRadians;
     body->syncedPosition_ = at.position;
     body->syncedAngle_ = at.angle;
     b2Vec2 target = toMetres(at.position);
-    if (body->isDynamic() || !body->enabled_ || dt <= 0) {
-        if (moved) {
-            b->SetTransform(target, at.angle);
-            b->SetAwake(true);
-        }
-        return;
+    bool dynamic = body->isDynamic();
+    if (moved && (!body->enabled_ || dt <= 0 || shift > kFarPoints || std::abs(turn) > kFarRadians)) {
+        b->SetTransform(target, at.angle);
+        b->SetAwake(true);
+        moved = false;
     }
     if (moved) {
-        b->SetLinearVelocity((1.0f / dt) * (target - b->GetPosition()));
-        b->SetAngularVelocity(angleBetween(b->GetAngle(), at.angle) / dt);
+        Drive drive{body, (1.0f / dt) * (target - b->GetPosition()), angleBetween(b->GetAngle(), at.angle) / dt};
+        if (dynamic) {
+            // Damping acts on the whole velocity; the carrying part is raised to survive it.
+            b->SetLinearVelocity(b->GetLinearVelocity() + (1 + dt * body->linearDamping_) * drive.linear);
+            b->SetAngularVelocity(b->GetAngularVelocity() + (1 + dt * body->angularDamping_) * drive.angular);
+        } else {
+            b->SetLinearVelocity(drive.linear);
+            b->SetAngularVelocity(drive.angular);
+        }
         b->SetAwake(true);
-        driven_.push_back(body);
-    } else if (body->type_ == PhysicsBody::Type::Kinematic) {
+        driven_.push_back(drive);
+    } else if (!dynamic && body->type_ == PhysicsBody::Type::Kinematic) {
         b->SetLinearVelocity(toMetres(body->velocity_));
         b->SetAngularVelocity(-glm::radians(body->angularVelocity_));
-    } else {
+    } else if (!dynamic) {
         b->SetLinearVelocity(b2Vec2_zero);
         b->SetAngularVelocity(0);
     }
 }
 
-// After the step: a driven body lands exactly on its node; the node of a moving body follows the body.
+// After the step: a body that was carried sheds the carrying velocity, and one that is not dynamic lands exactly
+// on its node; the node of a moving body follows the body.
 void PhysicsWorld::followBody(PhysicsBody* body)
 {
     b2Body* b = body->b2_;
     Node* node = body->node();
-    if (std::find(driven_.begin(), driven_.end(), body) != driven_.end()) {
-        b->SetTransform(toMetres(body->syncedPosition_), body->syncedAngle_);
-        b->SetLinearVelocity(b2Vec2_zero);
-        b->SetAngularVelocity(0);
-        return;
+    auto drive = std::find_if(driven_.begin(), driven_.end(), [body](const Drive& d) { return d.body == body; });
+    if (!body->isDynamic()) {
+        if (drive != driven_.end()) {
+            b->SetTransform(toMetres(body->syncedPosition_), body->syncedAngle_);
+            b->SetLinearVelocity(b2Vec2_zero);
+            b->SetAngularVelocity(0);
+            return;
+        }
+        if (body->type_ != PhysicsBody::Type::Kinematic ||
+            (body->velocity_ == Vec2(0, 0) && body->angularVelocity_ == 0)) {
+            return;
+        }
+    } else if (drive != driven_.end()) {
+        b->SetLinearVelocity(b->GetLinearVelocity() - drive->linear);
+        b->SetAngularVelocity(b->GetAngularVelocity() - drive->angular);
     }
-    bool moving = body->isDynamic() || (body->type_ == PhysicsBody::Type::Kinematic &&
-                                        (body->velocity_ != Vec2(0, 0) || body->angularVelocity_ != 0));
-    if (!moving || !body->enabled_) {
+    if (!body->enabled_) {
         return;
     }
     Vec2 world = toPoints(b->GetPosition());

@@ -70,8 +70,9 @@ private:
     Node* root_ = nullptr;
     std::unique_ptr<Impl> impl_;
     std::vector<Ref<PhysicsBody>> bodies_;
-    // Bodies that travel to their node within this step.
-    std::vector<PhysicsBody*> driven_;
+    // Bodies that travel to their node within this step, and the velocity that carries them there.
+    struct Drive;
+    std::vector<Drive> driven_;
     bool debugDraw_ = false;
     Ref<DrawNode> debugNode_;
 };

@@ -255,3 +255,45 @@ TEST(PhysicsTest, DebugOutlinesAreInWorldPoints)
     EXPECT_NEAR(high.x, 250, 1e-3);
     EXPECT_NEAR(high.y, 125, 1e-3);
 }
+
+TEST(PhysicsTest, ThingsInABowlStayInWhenTheBowlIsCarriedAway)
+{
+    Stage stage;
+    stage.world->setGravity({0, 0});
+    Node* bowl = stage.add(PhysicsBody::createEdgePolygon(ring(140, 24), {0.1f, 0.5f, 0.5f}), {100, 400});
+    std::vector<Node*> chunks;
+    for (int i = 0; i < 12; ++i) {
+        float a = static_cast<float>(i) * 0.52f;
+        PhysicsBody* body = PhysicsBody::createCircle(16);
+        chunks.push_back(stage.add(body, Vec2(120 * std::cos(a), 120 * std::sin(a)), bowl));
+    }
+    // Carried away fast, to the right and up, turning, then stopped.
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame < 60) {
+            bowl->setPosition(bowl->position() + Vec2(24, 6));
+            bowl->setRotation(bowl->rotation() + 2);
+        }
+        stage.run(1);
+        for (Node* chunk : chunks) {
+            ASSERT_LT(glm::length(chunk->position()), 140.0f) << "frame " << frame;
+        }
+    }
+}
+
+TEST(PhysicsTest, ADynamicBodyMovedByCodeStaysWhereItWasPut)
+{
+    // A step's carry, and a jump too far for one step.
+    for (Vec2 move : {Vec2(20, -10), Vec2(500, 300)}) {
+        Stage stage;
+        stage.world->setGravity({0, 0});
+        Node* node = stage.add(piece(20, 5), {100, 100});
+        stage.run(1);
+        node->setPosition(node->position() + move);
+        stage.run(1);
+        EXPECT_NEAR(node->position().x, 100 + move.x, 0.01) << move.x;
+        EXPECT_NEAR(node->position().y, 100 + move.y, 0.01) << move.x;
+        EXPECT_NEAR(glm::length(node->physicsBody()->velocity()), 0, 0.01) << move.x;
+        stage.run(30);
+        EXPECT_NEAR(node->position().x, 100 + move.x, 0.01) << move.x;
+    }
+}
