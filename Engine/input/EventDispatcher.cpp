@@ -342,15 +342,17 @@ void EventDispatcher::dispatchTouch(EventTouch* event)
 {
     // The touches stay alive through the dispatch, whatever the callbacks release.
     std::vector<Ref<Touch>> keep(event->touches().begin(), event->touches().end());
+    const bool ending = event->phase() == EventTouch::Phase::Ended || event->phase() == EventTouch::Phase::Cancelled;
     if (event->phase() == EventTouch::Phase::Began) {
         held_.insert(held_.end(), keep.begin(), keep.end());
     }
     std::vector<Touch*> unswallowed;
     dispatchOneByOne(event, unswallowed);
+    std::erase_if(unswallowed, [&](Touch* t) { return !ending && !isTouchHeld(t); });
     if (!unswallowed.empty() && !event->isStopped()) {
         dispatchAllAtOnce(event, unswallowed);
     }
-    if (event->phase() == EventTouch::Phase::Ended || event->phase() == EventTouch::Phase::Cancelled) {
+    if (ending) {
         std::erase_if(held_, [&](const Ref<Touch>& t) { return std::find(keep.begin(), keep.end(), t) != keep.end(); });
     }
 }
@@ -363,7 +365,8 @@ void EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& u
     for (Touch* touch : event->touches()) {
         bool swallowed = false;
         for (auto& l : listeners) {
-            if (event->isStopped()) {
+            // A callback may have switched input off, which cancelled this touch: nobody hears it begin or move.
+            if (event->isStopped() || (!ending && !isTouchHeld(touch))) {
                 break;
             }
             auto* listener = static_cast<EventListenerTouchOneByOne*>(l.get());
@@ -379,7 +382,8 @@ void EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& u
                 event->currentTarget_ = target.get();
                 switch (phase) {
                 case EventTouch::Phase::Began:
-                    if (listener->onTouchBegan && listener->onTouchBegan(touch, event) && listener->registered_) {
+                    if (listener->onTouchBegan && listener->onTouchBegan(touch, event) && listener->registered_ &&
+                        isTouchHeld(touch)) {
                         listener->claimed_.emplace_back(touch);
                         swallowed = listener->swallow_;
                     }

@@ -162,3 +162,25 @@ TEST_F(Queue, AcceleratorGivesItsLatestSampleOnceAFrame)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Queue, SwitchingInputOffInsideABeganCancelsThatTouchForEveryone)
+{
+    auto* switcher = recorder("switcher");
+    switcher->onTouchBegan = [&](Touch*, Event*) {
+        heard.push_back("switcher:began");
+        dispatcher.setEnabled(false); // a screen change starts
+        return true;
+    };
+    auto* behind = recorder("behind");
+    dispatcher.addEventListenerWithFixedPriority(switcher, -1);
+    dispatcher.addEventListenerWithFixedPriority(behind, 1);
+    queue.touchDown(1, {1, 1});
+    frame();
+    EXPECT_EQ(heard, (Heard{"switcher:began"}));
+    EXPECT_TRUE(switcher->claimedTouches().empty());
+    EXPECT_TRUE(behind->claimedTouches().empty());
+}
+
+} // namespace
