@@ -2,7 +2,7 @@
 // A node that bends whatever its children draw. While its grid is active, the children are drawn into an off-screen
 // picture of the size of the target being drawn (the visible area, normally) and that picture is drawn through the
 // grid; otherwise the children draw as usual. Like a plain node it has no size of its own. Grid effects
-// (GridActions.h, PageTurn3D.h) run on it as actions: pausing them holds the shape, stopping them flattens it.
+// (GridAction.h, PageTurn3D.h) run on it as actions: pausing them holds the shape, stopping them flattens it.
 
 #include "core/Ref.h"
 #include "render/OffscreenBuffer.h"
