@@ -10,10 +10,29 @@
 
 namespace qe {
 
+namespace {
+// Closed when the program ends.
+struct OpenFonts
+{
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::set<std::string> missing;
+    ~OpenFonts()
+    {
+        for (auto& entry : fonts) {
+            TTF_CloseFont(entry.second);
+        }
+        if (TTF_WasInit()) {
+            TTF_Quit();
+        }
+    }
+};
+} // namespace
+
 TTF_Font* openFont(const std::string& path, int pixelSize)
 {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    static std::set<std::string> missing;
+    static OpenFonts open;
+    auto& fonts = open.fonts;
+    auto& missing = open.missing;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         return nullptr;
     }

@@ -45,6 +45,27 @@ void main() {
 }
 )";
 
+// For batches whose vertices are all plain white: no colour to carry or multiply, which software GL feels.
+const char* kUntintedVertexShader = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_mvp;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_mvp * a_position;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* kUntintedFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 // For stencils: fragments at or below the threshold leave no mark.
 const char* kAlphaTestFragmentShader = R"(
 precision mediump float;
@@ -82,9 +103,9 @@ GLuint compile(GLenum type, const char* source)
     return shader;
 }
 
-bool link(Program& program, const char* fragmentSource)
+bool link(Program& program, const char* vertexSource, const char* fragmentSource)
 {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
         return false;
@@ -123,6 +144,7 @@ struct Renderer::Batch
     GLuint texture = 0;
     BlendFunc blend;
     float threshold = 1; // below 1: drawn with the alpha test
+    bool tinted = false; // some vertex is not plain white
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
 };
 
@@ -161,7 +183,7 @@ struct Renderer::Impl
         int clipDepth = 0;
     };
 
-    Program plain, alphaTest;
+    Program plain, untinted, alphaTest;
     GLuint vertexBuffer = 0, indexBuffer = 0, meshBuffer = 0;
     Ref<Texture2D> white;
 
@@ -258,13 +280,16 @@ Renderer::~Renderer()
         glDeleteBuffers(1, &impl_->indexBuffer);
         glDeleteBuffers(1, &impl_->meshBuffer);
         glDeleteProgram(impl_->plain.id);
+        glDeleteProgram(impl_->untinted.id);
         glDeleteProgram(impl_->alphaTest.id);
     }
 }
 
 bool Renderer::init()
 {
-    if (!link(impl_->plain, kFragmentShader) || !link(impl_->alphaTest, kAlphaTestFragmentShader)) {
+    if (!link(impl_->plain, kVertexShader, kFragmentShader) ||
+        !link(impl_->untinted, kUntintedVertexShader, kUntintedFragmentShader) ||
+        !link(impl_->alphaTest, kVertexShader, kAlphaTestFragmentShader)) {
         return false;
     }
     glGenBuffers(1, &impl_->vertexBuffer);
@@ -364,7 +389,7 @@ void Renderer::queueGeometry(const Texture2D* texture, BlendFunc blend, const Ve
     Batch* last = !in.queue.empty() && in.queue.back().kind == Impl::Kind::Batch ? &in.batches.back() : nullptr;
     if (!last || last->texture != name || !(last->blend == blend) || last->threshold != threshold ||
         last->vertexCount + vertexCount > kMaxBatchVertices) {
-        in.batches.push_back(Batch{name, blend, threshold, in.vertices.size(), 0, in.indices.size(), 0});
+        in.batches.push_back(Batch{name, blend, threshold, false, in.vertices.size(), 0, in.indices.size(), 0});
         in.queue.push_back({Impl::Kind::Batch, in.batches.size() - 1});
         last = &in.batches.back();
     }
@@ -372,6 +397,9 @@ void Renderer::queueGeometry(const Texture2D* texture, BlendFunc blend, const Ve
     in.vertices.insert(in.vertices.end(), vertices, vertices + vertexCount);
     for (size_t i = 0; i < indexCount; ++i) {
         in.indices.push_back(static_cast<uint16_t>(base + indices[i]));
+    }
+    for (size_t i = 0; i < vertexCount && !last->tinted; ++i) {
+        last->tinted = !(vertices[i].color == Color4B(255, 255, 255, 255));
     }
     last->vertexCount += vertexCount;
     last->indexCount += indexCount;
@@ -528,8 +556,12 @@ void Renderer::flush()
             glEnableVertexAttribArray(kTexCoord);
             buffersBound = true;
         }
-        glEnableVertexAttribArray(kColor);
-        const Program& program = batch.threshold < 1 ? in.alphaTest : in.plain;
+        const Program& program = batch.threshold < 1 ? in.alphaTest : batch.tinted ? in.plain : in.untinted;
+        if (&program == &in.untinted) {
+            glDisableVertexAttribArray(kColor);
+        } else {
+            glEnableVertexAttribArray(kColor);
+        }
         in.useProgram(program, projection);
         if (batch.threshold < 1) {
             glUniform1f(program.threshold, batch.threshold);

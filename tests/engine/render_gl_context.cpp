@@ -15,38 +15,41 @@ struct Context
     std::unique_ptr<Renderer> renderer;
 };
 
+void open(Context& c)
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    c.window =
+        SDL_CreateWindow("render tests", 0, 0, GLTest::kWidth, GLTest::kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!c.window) {
+        return;
+    }
+    c.gl = SDL_GL_CreateContext(c.window);
+    if (!c.gl) {
+        return;
+    }
+    c.renderer = std::make_unique<Renderer>();
+    if (!c.renderer->init()) {
+        c.renderer.reset();
+    }
+}
+
 Context& context()
 {
-    static Context made = [] {
-        Context c;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            return c;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        c.window = SDL_CreateWindow("render tests", 0, 0, GLTest::kWidth, GLTest::kHeight,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!c.window) {
-            return c;
-        }
-        c.gl = SDL_GL_CreateContext(c.window);
-        if (!c.gl) {
-            return c;
-        }
-        c.renderer = std::make_unique<Renderer>();
-        if (!c.renderer->init()) {
-            c.renderer.reset();
-        }
-        return c;
-    }();
+    static Context made;
+    static const bool opened = (open(made), true);
+    (void)opened;
     return made;
 }
 } // namespace
