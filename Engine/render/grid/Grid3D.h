@@ -1,7 +1,7 @@
 #pragma once
 // The bendable picture of a grid node: a lattice of (columns + 1) x (rows + 1) vertices over the picture's size in
 // points. Effects move the current vertices away from the original ones; z lifts a vertex towards the viewer, and
-// drawing looks at the lattice in perspective, so a lifted part comes closer and grows.
+// drawing looks at the lattice from a point above its middle, so a lifted part comes closer and grows.
 
 #include "core/Geometry.h"
 #include "core/Object.h"

@@ -1,4 +1,4 @@
-// Drawing a grid: the lattice seen in perspective from above the middle of the picture, so that the flat lattice
+// Drawing a grid: the lattice as an eye above the middle of the picture sees it, so that the flat lattice
 // lands exactly where the picture would be drawn flat.
 
 #include "render/grid/Grid3D.h"
