@@ -184,3 +184,36 @@ TEST_F(Queue, SwitchingInputOffInsideABeganCancelsThatTouchForEveryone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Queue, AllAtOnceHearsTheFrameMovesTogetherButNotSwallowedTouches)
+{
+    std::vector<std::vector<int>> moves;
+    auto* pinch = EventListenerTouchAllAtOnce::create();
+    pinch->onTouchesMoved = [&](const std::vector<Touch*>& touches, Event*) {
+        std::vector<int> ids;
+        for (Touch* t : touches) {
+            ids.push_back(t->id());
+        }
+        moves.push_back(ids);
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(pinch, root);
+    auto* grab = EventListenerTouchOneByOne::create();
+    grab->setSwallowTouches(true);
+    grab->onTouchBegan = [](Touch* t, Event*) { return t->id() == 3; };
+    dispatcher.addEventListenerWithFixedPriority(grab, -1);
+
+    queue.setMultipleTouchEnabled(true);
+    for (int finger : {1, 2, 3}) {
+        queue.touchDown(finger, {10.0f * finger, 10});
+    }
+    frame();
+    for (int finger : {1, 2, 3}) {
+        queue.touchMove(finger, {10.0f * finger, 20});
+    }
+    frame();
+    EXPECT_EQ(moves, (std::vector<std::vector<int>>{{1, 2}}));
+}
+
+} // namespace
