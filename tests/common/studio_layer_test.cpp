@@ -3,8 +3,11 @@
 #include "action/Action.h"
 #include "audio/AudioEngine.h"
 #include "core/Log.h"
+#include "engine/scene_fixture.h"
+#include "input/InputQueue.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "scene/Transition.h"
 #include "stage/AudioComponent.h"
 #include "stage/Timeline.h"
 #include "storage/FileUtils.h"
@@ -76,11 +79,17 @@ protected:
         qe::FileUtils::getInstance()->setResourceRoot(dir_.string());
         qe::AudioEngine::getInstance()->start(true);
         qe::AudioEngine::getInstance()->setStartListener([this](const qe::SoundStart& s) { sounds.push_back(s.file); });
+        Director::getInstance()->reset();
+        Director::getInstance()->setOpenGLView(qe::create<qe::test::HeadlessView>());
         layer = StudioLayer::create("Screen.stg");
         ASSERT_NE(layer, nullptr);
+        Director::getInstance()->runWithScene(sceneOf(layer));
+    }
+    static qe::Scene* sceneOf(qe::Node* node)
+    {
         qe::Scene* scene = qe::Scene::create();
-        scene->addChild(layer);
-        Director::getInstance()->runWithScene(scene);
+        scene->addChild(node);
+        return scene;
     }
     void TearDown() override
     {
@@ -207,6 +216,33 @@ TEST_F(StudioLayerTest, PressSquashesAndReleaseClicksWithTheButtonsOwnSound)
     layer->setClickAction(0);
     layer->touchBtn(widget("btn_home"), Widget::TouchEventType::BEGAN);
     EXPECT_EQ(widget("btn_home")->getActionByTag(StudioLayer::kClickActionTag), nullptr);
+}
+
+TEST_F(StudioLayerTest, RealTouchesReachButtonsOnlyAfterTheFadeIn)
+{
+    frames(1);
+    StudioLayer* next = StudioLayer::create("Screen.stg");
+    std::vector<std::string> clicked;
+    next->setBtnClickCallBack([&](Widget* w) { clicked.push_back(w->name()); });
+    Director::getInstance()->replaceScene(qe::TransitionFade::create(0.5f, sceneOf(next)));
+    frames(10);
+    Widget* play = dynamic_cast<Widget*>(next->getNodeByName("btn_play"));
+    ASSERT_TRUE(Director::getInstance()->isChangingScene());
+    EXPECT_TRUE(next->getIsChange());
+    next->touchBtn(play, Widget::TouchEventType::BEGAN); // the fade has switched input off; code can still try
+    EXPECT_EQ(play->getActionByTag(StudioLayer::kClickActionTag), nullptr);
+
+    frames(40);
+    ASSERT_FALSE(Director::getInstance()->isChangingScene());
+    EXPECT_FALSE(next->getIsChange());
+    qe::Vec2 at = next->getPosinWord("btn_play");
+    Director::getInstance()->inputQueue()->touchDown(0, at);
+    frames(2);
+    EXPECT_NE(play->getActionByTag(StudioLayer::kClickActionTag), nullptr);
+    Director::getInstance()->inputQueue()->touchUp(0, at);
+    frames(2);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"btn_play"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sound/play.mp3"}));
 }
 
 TEST_F(StudioLayerTest, CheckBoxSquashesButMakesNoClickSound)
