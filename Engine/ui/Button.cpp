@@ -70,7 +70,7 @@ void Button::loadTextureDisabled(const std::string& file, TextureResType type)
     load(disabled_, file, type);
 }
 
-const std::string& Button::shownFile() const
+std::string Button::shownPicture() const
 {
     for (const PictureSlot* slot : {&pressed_, &disabled_}) {
         if (slot->sprite->isVisible()) {

@@ -35,8 +35,8 @@ public:
     const std::string& normalFile() const { return normal_.file; }
     const std::string& pressedFile() const { return pressed_.file; }
     const std::string& disabledFile() const { return disabled_.file; }
-    // The picture showing now (the driver reports it).
-    const std::string& shownFile() const;
+    std::string shownPicture() const override;
+    std::string shownText() const override { return getTitleText(); }
 
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return scale9_; }

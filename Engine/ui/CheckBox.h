@@ -41,6 +41,7 @@ public:
     void loadTextureBackGroundDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTextureFrontCrossDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);
     const std::string& backGroundFile() const { return background_.file; }
+    std::string shownPicture() const override { return background_.file; }
 
     // Changes the look only; the listener hears nothing.
     void setSelected(bool selected);

@@ -25,6 +25,7 @@ public:
     // A missing picture leaves the present one (one log line).
     void loadTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
     const std::string& textureFile() const { return picture_.file; }
+    std::string shownPicture() const override { return picture_.file; }
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const;
     void setCapInsets(const Rect& insets);

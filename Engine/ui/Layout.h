@@ -62,6 +62,7 @@ public:
     void setBackGroundImageCapInsets(const Rect& insets);
     void removeBackGroundImage() { setBackGroundImage(""); }
     const std::string& backGroundImageFile() const { return background_.file; }
+    std::string shownPicture() const override { return background_.file; }
     Scale9Sprite* backGroundImage() const { return background_.sprite.get(); }
 
     void setContentSize(const Size& size) override;

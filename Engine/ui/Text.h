@@ -22,6 +22,7 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return label_->string(); }
+    std::string shownText() const override { return label_->string(); }
     void setFontSize(float size);
     float getFontSize() const { return label_->fontSize(); }
     void setFontName(const std::string& fontPath);

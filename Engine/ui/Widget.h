@@ -13,6 +13,7 @@
 #include "ui/LinearLayoutParameter.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace qe {
@@ -55,6 +56,10 @@ public:
     bool isPropagateTouchEvents() const { return propagate_; }
 
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
+
+    // What the widget shows, for the driver's tree: the file of the picture showing and the text (empty: none).
+    virtual std::string shownPicture() const { return {}; }
+    virtual std::string shownText() const { return {}; }
 
     // The content box test in world points, without the visibility and clipping conditions.
     virtual bool hitTest(Vec2 worldPoint) const;

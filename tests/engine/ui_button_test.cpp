@@ -74,6 +74,7 @@ TEST_F(ButtonTest, ShowsItsPressedPictureWhileHeldAndEndsOnlyInside)
     queue.touchDown(1, {50, 60});
     TouchRig::frame();
     EXPECT_EQ(drawnAt(button, 50, 60).g, 255) << "pressed";
+    EXPECT_EQ(button->shownPicture(), file("green.png"));
     queue.touchUp(1, {50, 60});
     TouchRig::frame();
     EXPECT_EQ(drawnAt(button, 50, 60).r, 255) << "released";
