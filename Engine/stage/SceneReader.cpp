@@ -148,6 +148,7 @@ Node* SceneReader::readNode(const Field& field)
 {
     field.expectObject();
     Node* node = nullptr;
+    size_t first = out_.placements_.size();
     if (field.has("include")) {
         if (field.has("kind")) {
             field.member("kind").fail("an included piece takes the kind of its file's root");
@@ -168,11 +169,16 @@ Node* SceneReader::readNode(const Field& field)
     }
     Ref<Node> keep(node);
     node->setCascadeOpacityEnabled(true);
-    Placement placement;
+    // An included root may bring its own placement (ahead of its children's); this node's properties amend it.
+    std::vector<Placement>& placements = out_.placements_;
+    bool inherited = first < placements.size() && placements[first].node.get() == node;
+    Placement placement = inherited ? placements[first] : Placement{};
     placement.node = node;
     readCommon(node, field, placement);
-    if (placement.needed()) {
-        out_.placements_.push_back(placement);
+    if (inherited) {
+        placements[first] = placement;
+    } else if (placement.needed()) {
+        placements.insert(placements.begin() + long(first), placement);
     }
     if (field.has("keys")) {
         readKeys(node, field.member("keys"));
@@ -243,10 +249,12 @@ void SceneReader::readCommon(Node* node, const Field& f, Placement& placement)
     }
     if (f.has("position")) {
         placement.position = f.member("position").measures();
+        placement.dock.reset();
         node->setPosition(placement.position->first.value, placement.position->second.value);
     }
     if (f.has("dock")) {
         Field dock = f.member("dock");
+        placement.position.reset();
         placement.dock = dockNamed(dock.string());
         if (!placement.dock) {
             dock.fail("expected one of top-left, top, top-right, left, center, right, bottom-left, bottom, "

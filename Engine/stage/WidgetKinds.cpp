@@ -1,7 +1,5 @@
 #include "stage/WidgetKinds.h"
 
-#include <array>
-
 #include "stage/NameTable.h"
 #include "stage/NodePicture.h"
 #include "ui/Button.h"
@@ -12,6 +10,8 @@
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
+
+#include <array>
 
 namespace qe {
 
@@ -84,10 +84,6 @@ void readScroll(ScrollView* view, const Field& f)
     }
     if (f.has("bounce")) {
         view->setBounceEnabled(f.member("bounce").boolean());
-    }
-    if (f.has("size")) {
-        Vec2 size = f.member("size").vec2();
-        view->setContentSize(Size(size.x, size.y));
     }
     if (f.has("innerSize")) {
         Vec2 inner = f.member("innerSize").vec2();

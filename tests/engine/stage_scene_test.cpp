@@ -100,7 +100,7 @@ TEST_F(StageSceneTest, EveryKindRoundTripsIntoTheTree)
     {"kind": "ParticleSystem", "name": "stars", "file": "particles/stars.plist", "positionType": "grouped"},
     {"kind": "Layout", "name": "box", "size": [30, 30], "anchor": [0.5, 0.5], "clip": true,
      "children": [{"kind": "Audio", "file": "sound/ding.mp3", "loop": true, "volume": 0.5}]},
-    {"kind": "ScrollView", "name": "scroll", "size": [100, 100], "direction": "horizontal",
+    {"kind": "ScrollView", "name": "scroll", "size": ["50%", 100], "innerSize": [600, 50], "direction": "horizontal",
      "children": [{"name": "inside"}]},
     {"kind": "ListView", "name": "list", "size": [100, 300], "itemsMargin": 4,
      "children": [{"kind": "Layout", "name": "item0", "size": [100, 50]}, {"kind": "Layout", "name": "item1"}]},
@@ -169,6 +169,8 @@ TEST_F(StageSceneTest, EveryKindRoundTripsIntoTheTree)
 
     auto* scroll = static_cast<qe::ScrollView*>(find(root, "scroll"));
     EXPECT_EQ(find(root, "inside")->parent(), scroll->innerContainer());
+    EXPECT_EQ(scroll->contentSize(), qe::Size(320, 100));
+    EXPECT_EQ(scroll->innerContainerSize(), qe::Size(600, 100));
     auto* list = static_cast<qe::ListView*>(find(root, "list"));
     ASSERT_EQ(list->getItems().size(), 2u);
     EXPECT_EQ(list->getItems()[1]->name(), "item1");
@@ -183,19 +185,25 @@ TEST(StageScene, IncludedPieceTakesItsPlaceWithOverridesAndKeys)
     SceneFiles files;
     files.write("common/topbar.stg", R"({
   "animations": {"in": [0, 10], "out": [0, 1]},
-  "root": {"name": "topbar", "size": [640, 100], "position": [1, 1],
-           "children": [{"name": "btn_home", "position": [0, 0], "keys": {"position": [[0, [0, 0]], [10, [50, 0]]]}}]}
+  "root": {"name": "topbar", "size": ["100%", 100], "dock": "bottom",
+           "children": [{"name": "btn_home", "position": [0, 0], "keys": {"position": [[0, [0, 0]], [10, [50, 0]]]}},
+                        {"name": "btn_more", "size": [20, 20], "dock": "right"}]}
 })");
     files.write("screen.stg", R"({
   "animations": {"out": [20, 30]},
-  "root": {"children": [{"include": "common/topbar.stg", "name": "bar", "position": [0, 860], "z": 5}]}
+  "root": {"size": [640, 960], "children": [
+    {"include": "common/topbar.stg", "name": "bar", "position": [0, 860], "size": ["50%", 100], "z": 5}]}
 })");
     Ref<SceneFile> scene = SceneFile::load("screen.stg");
     ASSERT_TRUE(scene);
     Node* bar = scene->root()->getChildByName("bar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->position(), Vec2(0, 860));
-    EXPECT_EQ(bar->contentSize(), qe::Size(640, 100));
+    EXPECT_EQ(bar->contentSize(), qe::Size(320, 100));
+    scene->layout(qe::Size(480, 800)); // the override's position holds; the piece's own nodes follow its new size
+    EXPECT_EQ(bar->position(), Vec2(0, 860));
+    EXPECT_EQ(bar->contentSize(), qe::Size(240, 100));
+    EXPECT_EQ(bar->getChildByName("btn_more")->position(), Vec2(220, 40));
     EXPECT_EQ(bar->localZOrder(), 5);
     Node* home = bar->getChildByName("btn_home");
     ASSERT_NE(home, nullptr);
