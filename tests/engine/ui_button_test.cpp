@@ -149,5 +149,20 @@ TEST_F(ButtonTest, LayoutDrawsColourThenPictureUnderItsChildren)
     EXPECT_EQ(drawnAt(layout, 30, 20).g, 255);
 }
 
+TEST_F(ButtonTest, AClippingLayoutDrawsNothingOutsideItself)
+{
+    Ref<Layout> clip = Layout::create();
+    clip->setContentSize({30, 30});
+    clip->setPosition(10, 10); // world 10..40
+    clip->setClippingEnabled(true);
+    ImageView* big = ImageView::create(file("blue.png"));
+    big->setScale(6); // layout space -15..45
+    big->setPosition(15, 15);
+    clip->addChild(big);
+    EXPECT_EQ(drawnAt(clip, 30, 30).b, 255);
+    EXPECT_EQ(drawnAt(clip, 50, 50).b, 0);
+    EXPECT_EQ(drawnAt(clip, 5, 5).b, 0);
+}
+
 } // namespace
 } // namespace qe::test
