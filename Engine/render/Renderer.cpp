@@ -21,17 +21,23 @@ constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
 constexpr size_t kMaxBatchVertices = std::numeric_limits<uint16_t>::max();
 constexpr int kMaxClipDepth = 8;
 
+// One pair of sources, specialised by defines: TINTED multiplies by the vertex colour (batches of plain white
+// vertices skip it, which software GL feels); ALPHA_TEST drops fragments at or below the threshold (clip shapes).
 const char* kVertexShader = R"(
 attribute vec4 a_position;
 attribute vec2 a_texCoord;
-attribute vec4 a_color;
 uniform mat4 u_mvp;
 varying vec2 v_texCoord;
+#ifdef TINTED
+attribute vec4 a_color;
 varying vec4 v_color;
+#endif
 void main() {
     gl_Position = u_mvp * a_position;
     v_texCoord = a_texCoord;
+#ifdef TINTED
     v_color = a_color;
+#endif
 }
 )";
 
@@ -39,43 +45,20 @@ const char* kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
+#ifdef TINTED
 varying vec4 v_color;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-}
-)";
-
-// For batches whose vertices are all plain white: no colour to carry or multiply, which software GL feels.
-const char* kUntintedVertexShader = R"(
-attribute vec4 a_position;
-attribute vec2 a_texCoord;
-uniform mat4 u_mvp;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = u_mvp * a_position;
-    v_texCoord = a_texCoord;
-}
-)";
-
-const char* kUntintedFragmentShader = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord);
-}
-)";
-
-// For stencils: fragments at or below the threshold leave no mark.
-const char* kAlphaTestFragmentShader = R"(
-precision mediump float;
-uniform sampler2D u_texture;
+#endif
+#ifdef ALPHA_TEST
 uniform float u_threshold;
-varying vec2 v_texCoord;
-varying vec4 v_color;
+#endif
 void main() {
-    vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+    vec4 color = texture2D(u_texture, v_texCoord);
+#ifdef TINTED
+    color *= v_color;
+#endif
+#ifdef ALPHA_TEST
     if (color.a <= u_threshold) discard;
+#endif
     gl_FragColor = color;
 }
 )";
@@ -86,10 +69,11 @@ struct Program
     GLint mvp = -1, threshold = -1;
 };
 
-GLuint compile(GLenum type, const char* source)
+GLuint compile(GLenum type, const char* defines, const char* source)
 {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {defines, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -103,10 +87,10 @@ GLuint compile(GLenum type, const char* source)
     return shader;
 }
 
-bool link(Program& program, const char* vertexSource, const char* fragmentSource)
+bool link(Program& program, const char* defines)
 {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint vs = compile(GL_VERTEX_SHADER, defines, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, defines, kFragmentShader);
     if (!vs || !fs) {
         return false;
     }
@@ -287,9 +271,8 @@ Renderer::~Renderer()
 
 bool Renderer::init()
 {
-    if (!link(impl_->plain, kVertexShader, kFragmentShader) ||
-        !link(impl_->untinted, kUntintedVertexShader, kUntintedFragmentShader) ||
-        !link(impl_->alphaTest, kVertexShader, kAlphaTestFragmentShader)) {
+    if (!link(impl_->plain, "#define TINTED\n") || !link(impl_->untinted, "") ||
+        !link(impl_->alphaTest, "#define TINTED\n#define ALPHA_TEST\n")) {
         return false;
     }
     glGenBuffers(1, &impl_->vertexBuffer);

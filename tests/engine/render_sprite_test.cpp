@@ -139,5 +139,41 @@ TEST_F(SpriteTest, TakesTheSizeOfANewPictureAndFramesByPath)
     SpriteFrameCache::getInstance()->removeSpriteFrames();
 }
 
+TEST_F(SpriteTest, PicturesDecodedAheadAreTheSameWhenAskedFor)
+{
+    writeSolidPng(file("ahead.png"), 40, 300, Color4B(0, 0, 255, 255));
+    std::vector<std::string> missing;
+    FileUtils::getInstance()->setMissingListener([&](const std::string& name) { missing.push_back(name); });
+    TextureCache::getInstance()->preload({file("ahead.png"), "not/there.png"});
+    EXPECT_TRUE(missing.empty()) << "decoding ahead reports nothing";
+    Texture2D* texture = TextureCache::getInstance()->addImage(file("ahead.png"));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->contentSize(), Size(40, 300));
+    EXPECT_TRUE(texture->isOpaque());
+    EXPECT_EQ(texture->path(), file("ahead.png"));
+    EXPECT_EQ(TextureCache::getInstance()->addImage(file("ahead.png")), texture);
+    FileUtils::getInstance()->setMissingListener(nullptr);
+}
+
+TEST_F(SpriteTest, RemovingAKeyLetsARewrittenFileLoadAnew)
+{
+    writeSolidPng(file("kept.png"), 8, 8, Color4B(255, 0, 0, 255));
+    Ref<Texture2D> first = TextureCache::getInstance()->addImage(file("kept.png"));
+    writeSolidPng(file("kept.png"), 10, 10, Color4B(0, 255, 0, 255));
+    EXPECT_EQ(TextureCache::getInstance()->addImage(file("kept.png")), first.get()) << "cached until removed";
+    TextureCache::getInstance()->removeTextureForKey(file("kept.png"));
+    Texture2D* second = TextureCache::getInstance()->addImage(file("kept.png"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->contentSize(), Size(10, 10));
+
+    const int64_t before = Texture2D::totalBytes();
+    writeSolidPng(file("big.png"), 300, 300, Color4B(0, 0, 255, 255));
+    TextureCache::getInstance()->addImage(file("big.png"));
+    EXPECT_EQ(Texture2D::totalBytes(), before + 300 * 300 * 4);
+    AutoreleasePool::drain();
+    TextureCache::getInstance()->removeUnusedTextures();
+    EXPECT_EQ(Texture2D::totalBytes(), before);
+}
+
 } // namespace
 } // namespace qe::test
