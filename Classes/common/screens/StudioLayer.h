@@ -9,17 +9,17 @@
 
 #include "core/Ref.h"
 #include "scene/Layer.h"
+#include "stage/SceneFile.h"
+#include "stage/Timeline.h"
 #include "ui/Widget.h"
 
 #include <functional>
 #include <string>
 
 namespace qe {
-class SceneFile;
 class Sprite;
 class SpriteFrame;
 class Texture2D;
-class Timeline;
 } // namespace qe
 
 // Which press effect buttons get: 1 squashes them, anything else gives none.
