@@ -1,0 +1,18 @@
+#pragma once
+// Chained Bezier moves through a list of points.
+
+#include "core/Geometry.h"
+
+#include <vector>
+
+namespace qe {
+class ActionInterval;
+}
+
+class BezierCreator
+{
+public:
+    // Places the node at points[0], then one curve per complete triple that follows (two control points and an
+    // end), each over the whole `duration`; points that do not complete a triple are ignored. Null for no points.
+    static qe::ActionInterval* createAction(const std::vector<qe::Vec2>& points, float duration);
+};
