@@ -26,80 +26,61 @@ PhysicsBody* PhysicsBody::create()
     return qe::create<PhysicsBody>();
 }
 
-PhysicsBody* PhysicsBody::withType(Type type)
+namespace {
+
+// A new body of the type with its first shapes.
+template <class AddShapes> PhysicsBody* made(PhysicsBody::Type type, AddShapes addShapes)
 {
-    PhysicsBody* body = create();
+    PhysicsBody* body = PhysicsBody::create();
     if (body) {
-        body->type_ = type;
+        body->setType(type);
+        addShapes(*body);
     }
     return body;
 }
 
+constexpr auto kDynamic = PhysicsBody::Type::Dynamic;
+constexpr auto kStatic = PhysicsBody::Type::Static;
+
+} // namespace
+
 PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, Vec2 offset)
 {
-    PhysicsBody* body = create();
-    if (body) {
-        body->addCircle(radius, material, offset);
-    }
-    return body;
+    return made(kDynamic, [&](PhysicsBody& b) { b.addCircle(radius, material, offset); });
 }
 
 PhysicsBody* PhysicsBody::createBox(Size size, const PhysicsMaterial& material, Vec2 offset)
 {
-    PhysicsBody* body = create();
-    if (body) {
-        body->addBox(size, material, offset);
-    }
-    return body;
+    return made(kDynamic, [&](PhysicsBody& b) { b.addBox(size, material, offset); });
 }
 
 PhysicsBody* PhysicsBody::createPolygon(const std::vector<Vec2>& points, const PhysicsMaterial& material, Vec2 offset)
 {
-    PhysicsBody* body = create();
-    if (body) {
-        body->addPolygon(points, material, offset);
-    }
-    return body;
+    return made(kDynamic, [&](PhysicsBody& b) { b.addPolygon(points, material, offset); });
 }
 
 PhysicsBody* PhysicsBody::createEdgeSegment(Vec2 a, Vec2 b, const PhysicsMaterial& material, float border)
 {
-    PhysicsBody* body = withType(Type::Static);
-    if (body) {
-        body->addEdges({a, b}, false, material, border);
-    }
-    return body;
+    return made(kStatic, [&](PhysicsBody& body) { body.addEdges({a, b}, false, material, border); });
 }
 
 PhysicsBody* PhysicsBody::createEdgeBox(Size size, const PhysicsMaterial& material, float border, Vec2 offset)
 {
-    PhysicsBody* body = withType(Type::Static);
-    if (body) {
-        float w = size.width / 2, h = size.height / 2;
-        body->addEdges({offset + Vec2(-w, -h), offset + Vec2(w, -h), offset + Vec2(w, h), offset + Vec2(-w, h)}, true,
-                       material, border);
-    }
-    return body;
+    float w = size.width / 2, h = size.height / 2;
+    std::vector<Vec2> corners{offset + Vec2(-w, -h), offset + Vec2(w, -h), offset + Vec2(w, h), offset + Vec2(-w, h)};
+    return made(kStatic, [&](PhysicsBody& b) { b.addEdges(corners, true, material, border); });
 }
 
 PhysicsBody* PhysicsBody::createEdgePolygon(const std::vector<Vec2>& points, const PhysicsMaterial& material,
                                             float border)
 {
-    PhysicsBody* body = withType(Type::Static);
-    if (body) {
-        body->addEdges(points, true, material, border);
-    }
-    return body;
+    return made(kStatic, [&](PhysicsBody& b) { b.addEdges(points, true, material, border); });
 }
 
 PhysicsBody* PhysicsBody::createEdgeChain(const std::vector<Vec2>& points, const PhysicsMaterial& material,
                                           float border)
 {
-    PhysicsBody* body = withType(Type::Static);
-    if (body) {
-        body->addEdges(points, false, material, border);
-    }
-    return body;
+    return made(kStatic, [&](PhysicsBody& b) { b.addEdges(points, false, material, border); });
 }
 
 void PhysicsBody::addShape(Shape shape)

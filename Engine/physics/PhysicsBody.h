@@ -128,7 +128,6 @@ private:
         float border = 1;
     };
     void addShape(Shape shape);
-    static PhysicsBody* withType(Type type);
 
     std::vector<Shape> shapes_;
     Type type_ = Type::Dynamic;
