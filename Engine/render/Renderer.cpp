@@ -297,11 +297,6 @@ int64_t Renderer::textureBytes()
     return Texture2D::totalBytes();
 }
 
-Texture2D* Renderer::whiteTexture()
-{
-    return impl_->white;
-}
-
 void Renderer::setViewport(Size visibleSize, int pixelWidth, int pixelHeight)
 {
     visibleSize_ = visibleSize;

@@ -109,8 +109,6 @@ public:
 
     // Reads the window as drawn so far (flushing first), upright, straight alpha.
     Image* captureFrame();
-    // The texture plain colour is drawn with.
-    Texture2D* whiteTexture();
 
 private:
     struct Impl;

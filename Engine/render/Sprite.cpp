@@ -143,11 +143,6 @@ SpriteFrame* Sprite::spriteFrame() const
     return SpriteFrame::create(texture_, rect_, rotated_, Vec2(0, 0), contentSize());
 }
 
-bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
-{
-    return frame && frame->texture() == texture_.get() && frame->rect() == rect_;
-}
-
 const std::string& Sprite::picturePath() const
 {
     static const std::string none;

@@ -50,7 +50,6 @@ public:
     void setSpriteFrame(const std::string& name);
     // The picture shown, as a frame (a new one when it was set by texture).
     SpriteFrame* spriteFrame() const;
-    bool isFrameDisplayed(SpriteFrame* frame) const;
 
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }

@@ -101,12 +101,6 @@ void TextureCache::removeAllTextures()
     atlas_.dropEmptyPages();
 }
 
-void TextureCache::reset()
-{
-    removeAllTextures();
-    atlas_ = TextureAtlas();
-}
-
 void TextureCache::preload(const std::vector<std::string>& paths)
 {
     struct Job

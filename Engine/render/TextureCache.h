@@ -38,9 +38,6 @@ public:
     // Starts decoding pictures on worker threads, so that a later addImage of them only uploads.
     void preload(const std::vector<std::string>& paths);
 
-    // Used when the GL context goes away: forgets everything without touching GL.
-    void reset();
-
 private:
     struct Decoded;
     TextureCache() = default;
