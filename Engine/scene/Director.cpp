@@ -6,6 +6,7 @@
 #include "input/InputQueue.h"
 #include "input/Touch.h"
 #include "net/HttpClient.h"
+#include "physics/PhysicsWorld.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 #include "scene/GLView.h"
@@ -349,6 +350,9 @@ void Director::drawScene()
         Mat4 world(1.0f);
         world[3] = glm::vec4(-origin.x, -origin.y, 0, 1);
         running_->visit(*renderer_, world, false);
+        if (PhysicsWorld* physics = running_->physicsWorld(); physics && physics->isDebugDrawEnabled()) {
+            physics->drawDebug(*renderer_);
+        }
     }
     renderer_->flush();
     view_->swapBuffers();
