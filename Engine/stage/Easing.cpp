@@ -2,35 +2,18 @@
 
 #include "stage/NameTable.h"
 
+#include "action/Ease.h"
+
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace qe {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;
+constexpr float kElasticPeriod = 0.3f;
 
-float bounceOut(float t)
-{
-    if (t < 1 / 2.75f) {
-        return 7.5625f * t * t;
-    }
-    if (t < 2 / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return 7.5625f * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return 7.5625f * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
-}
-
+// Polynomial curves for key frames; the others are the actions' own curves.
 float inOut(float t, float (*in)(float))
 {
     return t < 0.5f ? in(t * 2) / 2 : 1 - in((1 - t) * 2) / 2;
@@ -43,14 +26,6 @@ float quadIn(float t)
 float cubicIn(float t)
 {
     return t * t * t;
-}
-float sineIn(float t)
-{
-    return 1 - std::cos(t * kPi / 2);
-}
-float backIn(float t)
-{
-    return t * t * ((kBack + 1) * t - kBack);
 }
 
 constexpr NameTable<Easing, 15> kNames{{
@@ -82,11 +57,11 @@ float ease(Easing easing, float t)
     case Easing::Linear:
         return t;
     case Easing::SineIn:
-        return sineIn(t);
+        return easing::sineIn(t, 0);
     case Easing::SineOut:
-        return 1 - sineIn(1 - t);
+        return easing::sineOut(t, 0);
     case Easing::SineInOut:
-        return inOut(t, sineIn);
+        return easing::sineInOut(t, 0);
     case Easing::QuadIn:
         return quadIn(t);
     case Easing::QuadOut:
@@ -100,15 +75,15 @@ float ease(Easing easing, float t)
     case Easing::CubicInOut:
         return inOut(t, cubicIn);
     case Easing::BackIn:
-        return backIn(t);
+        return easing::backIn(t, 0);
     case Easing::BackOut:
-        return 1 - backIn(1 - t);
+        return easing::backOut(t, 0);
     case Easing::BackInOut:
-        return inOut(t, backIn);
+        return easing::backInOut(t, 0);
     case Easing::ElasticOut:
-        return std::pow(2.0f, -10 * t) * std::sin((t - 0.075f) * 2 * kPi / 0.3f) + 1;
+        return easing::elasticOut(t, kElasticPeriod);
     case Easing::BounceOut:
-        return bounceOut(t);
+        return easing::bounceOut(t, 0);
     }
     return t;
 }
