@@ -46,12 +46,12 @@ public:
 };
 
 // Keeps the "MainScene" button on whatever scene runs: first 0.7 s after it is made, then every frame.
-class CheckMainBtn : public qe::Object
+class CheckMainBtn
 {
 public:
     static CheckMainBtn* getInstance();
-    bool init();
 
 private:
-    void check(float dt);
+    CheckMainBtn() = default;
+    void keepScheduled();
 };

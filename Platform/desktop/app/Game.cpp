@@ -1,10 +1,11 @@
 #include "app/Game.h"
 
+#include "registry/MainScene.h"
+
 #include "audio/AudioEngine.h"
 #include "core/Object.h"
 #include "scene/Director.h"
 #include "scene/GLView.h"
-#include "scene/Scene.h"
 #include "storage/FileUtils.h"
 
 void prepareFiles(const std::string& resources, const std::string& writable)
@@ -22,7 +23,8 @@ bool startGame(qe::GLView* view, bool sceneList)
     if (!director->renderer()) {
         return false;
     }
-    director->runWithScene(qe::Scene::create());
+    // Until the game's own start-up arrives, the developer list of screens is what starts.
+    MainScene::goToMainScene();
     return true;
 }
 
@@ -42,6 +44,7 @@ void stopGame()
 {
     qe::Director* director = qe::Director::getInstance();
     director->reset();
+    director->purgeCachedData();
     director->setOpenGLView(nullptr);
     qe::AudioEngine::getInstance()->shutdown();
     qe::AutoreleasePool::drain();

@@ -165,7 +165,8 @@ bool Driver::launch(const DriveOptions& options, std::string& error)
     }
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Started once for the process, like the surfaces it makes (HeadlessView).
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("No off-screen video: ") + SDL_GetError() + ".";
         return false;
     }
@@ -208,13 +209,18 @@ void Driver::shutdown()
         return;
     }
     launched_ = false;
+    // Fingers still on the glass are lifted in a last frame, so that nothing is left holding them.
+    for (int finger : fingersDown_) {
+        director()->inputQueue()->touchCancel(finger);
+    }
+    fingersDown_.clear();
+    director()->mainLoop(kFrameSeconds, false);
     director()->setSceneChangeListener(nullptr);
     qe::AudioEngine::getInstance()->setStartListener(nullptr);
     qe::FileUtils::getInstance()->setMissingListener(nullptr);
     stopGame();
     view_ = nullptr;
     qe::AutoreleasePool::drain();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!temporaryData_.empty()) {
         std::error_code ignored;
         fs::remove_all(temporaryData_, ignored);
@@ -257,9 +263,15 @@ std::string Driver::run(const std::string& line)
             return failure(command + " takes ID X Y");
         }
         qe::Vec2 point(x, y);
-        command == "down"   ? input->touchDown(finger, point)
-        : command == "move" ? input->touchMove(finger, point)
-                            : input->touchUp(finger, point);
+        if (command == "down") {
+            input->touchDown(finger, point);
+            fingersDown_.insert(finger);
+        } else if (command == "move") {
+            input->touchMove(finger, point);
+        } else {
+            input->touchUp(finger, point);
+            fingersDown_.erase(finger);
+        }
         return success();
     }
     if (command == "cancel") {
@@ -268,6 +280,7 @@ std::string Driver::run(const std::string& line)
             return failure("cancel takes ID");
         }
         input->touchCancel(finger);
+        fingersDown_.erase(finger);
         return success();
     }
     if (command == "back") {
@@ -340,7 +353,9 @@ std::string Driver::step(int frames)
             director()->drawScene();
             qe::Renderer* renderer = director()->renderer();
             int drawCalls = renderer ? renderer->drawCalls() : 0;
-            view_->finish();
+            if (renderer) {
+                renderer->finish();
+            }
             timings.push_back({ms(start, Clock::now()), ms(start, logicDone), drawCalls});
         }
     }

@@ -7,6 +7,7 @@
 #include "core/Ref.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
     unsigned frame_ = 0;
     double clock_ = 0;
     std::string temporaryData_;
+    std::set<int> fingersDown_;
     // Each a JSON object, in order, since the last state.
     std::vector<std::string> events_;
 };

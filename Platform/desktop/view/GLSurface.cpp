@@ -34,20 +34,12 @@ bool GLSurface::open(const char* title, int width, int height, Uint32 windowFlag
         error = std::string("This computer offers no OpenGL ES 2 with a stencil buffer: ") + SDL_GetError() + ".";
         return false;
     }
-    finish_ = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
     return true;
 }
 
 bool GLSurface::makeCurrent() const
 {
     return context_ && SDL_GL_MakeCurrent(window_, context_) == 0;
-}
-
-void GLSurface::finish() const
-{
-    if (finish_) {
-        finish_();
-    }
 }
 
 void GLSurface::drawableSize(int& width, int& height) const

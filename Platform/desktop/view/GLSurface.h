@@ -18,14 +18,11 @@ public:
     bool open(const char* title, int width, int height, Uint32 windowFlags, std::string& error);
     SDL_Window* window() const { return window_; }
     bool makeCurrent() const;
-    // Waits until the GPU has carried out every command sent so far.
-    void finish() const;
+
     // The drawable's size in pixels.
     void drawableSize(int& width, int& height) const;
 
 private:
-    using FinishFunction = void (*)();
-    FinishFunction finish_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
 };

@@ -5,7 +5,6 @@
 
 #include "scene/GLView.h"
 
-#include <memory>
 #include <string>
 
 class HeadlessView : public qe::GLView
@@ -16,10 +15,9 @@ public:
     bool init(int width, int height, std::string& error);
 
     void swapBuffers() override {}
-    bool makeCurrent() override { return surface_.makeCurrent(); }
-    // Waits until the frame is drawn.
-    void finish() const { surface_.finish(); }
+    bool makeCurrent() override { return surface_->makeCurrent(); }
 
 private:
-    GLSurface surface_;
+    // Shared with later views of the same size.
+    GLSurface* surface_ = nullptr;
 };
