@@ -64,6 +64,8 @@ Node::~Node()
     }
     actions().removeAllActionsFromTarget(this);
     scheduler().unscheduleAllForTarget(this);
+    // The dispatcher holds its listeners; those of a node go with it.
+    listeners().removeEventListenersForTarget(this);
 }
 
 Node* Node::create()
