@@ -82,6 +82,11 @@ TEST_F(TargetTest, ImageAndSavedFileAreUprightWhileTheTextureIsNot)
     Ref<Image> saved = create<Image>();
     ASSERT_TRUE(saved->initWithFile(file("shot.png")));
     EXPECT_EQ(at(*saved, 5, 3).r, 255);
+    ASSERT_TRUE(target->saveToFile(file("shot.jpg")));
+    Ref<Image> jpeg = create<Image>();
+    ASSERT_TRUE(jpeg->initWithFile(file("shot.jpg")));
+    EXPECT_GT(at(*jpeg, 5, 3).r, 230) << "JPEG upright too";
+    EXPECT_GT(at(*jpeg, 5, 28).b, 230);
 
     // Drawn as a plain texture the picture is upside down; the target's own sprite shows it upright.
     Ref<Sprite> plain = Sprite::createWithTexture(target->texture());
