@@ -21,6 +21,13 @@ protected:
         director->runWithScene(scene);
         frames(1);
     }
+    // The input queue outlives the test: lift a finger left down.
+    void TearDown() override
+    {
+        input().touchCancel(1);
+        frames(1);
+        SceneTest::TearDown();
+    }
 
     // A plain node of that size, its lower left corner at `at` in the scene.
     qe::Node* box(qe::Vec2 at, qe::Size size, qe::Node* parent = nullptr)

@@ -119,13 +119,23 @@ void ZRComponent::onRemove()
 void ZRComponent::onResume()
 {
     running_ = true;
-    scheduler_->resumeTarget(this);
+    resumeScheduled();
 }
 
 void ZRComponent::onPause()
 {
     running_ = false;
+    pauseScheduled();
+}
+
+void ZRComponent::pauseScheduled()
+{
     scheduler_->pauseTarget(this);
+}
+
+void ZRComponent::resumeScheduled()
+{
+    scheduler_->resumeTarget(this);
 }
 
 void ZRComponent::setTouchPorit(int priority)

@@ -92,6 +92,9 @@ public:
 
 protected:
     static constexpr unsigned kRepeatForever = 0xffffffffu;
+    // Holds or lets go of this component's scheduled work without changing whether it is running.
+    void pauseScheduled();
+    void resumeScheduled();
 
 private:
     template <class T> std::function<void(float)> bindSelector(void (T::*selector)(float))
