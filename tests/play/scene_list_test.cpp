@@ -90,6 +90,8 @@ TEST_F(DriverTest, TheListKeepsItsButtonOnTheRunningScene)
     ASSERT_TRUE(button["node"].IsObject());
     EXPECT_STREQ(button["node"]["class"].GetString(), "Button");
     EXPECT_EQ(button["node"]["z"].GetInt(), 9999);
+    ASSERT_TRUE(button["node"].HasMember("text"));
+    EXPECT_STREQ(button["node"]["text"].GetString(), "MainScene");
     EXPECT_TRUE(send("tree ProbeLayer")["node"].IsObject());
     send("open ProbeLayer");
     send("step 2");

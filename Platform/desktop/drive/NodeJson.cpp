@@ -1,7 +1,9 @@
 #include "drive/NodeJson.h"
 
+#include "render/Label.h"
 #include "render/Sprite.h"
 #include "scene/Node.h"
+#include "ui/Widget.h"
 
 #include <cxxabi.h>
 
@@ -17,6 +19,27 @@ void writePoint(JsonWriter& out, qe::Vec2 point)
     out.Double(point.x);
     out.Double(point.y);
     out.EndArray();
+}
+
+void writeOptional(JsonWriter& out, const char* key, const std::string& value)
+{
+    if (!value.empty()) {
+        out.Key(key);
+        out.String(value.c_str());
+    }
+}
+
+// The picture and the text a node shows, where it has them.
+void writeShown(JsonWriter& out, const qe::Node& node)
+{
+    if (const auto* sprite = dynamic_cast<const qe::Sprite*>(&node)) {
+        writeOptional(out, "picture", sprite->picturePath());
+    } else if (const auto* label = dynamic_cast<const qe::Label*>(&node)) {
+        writeOptional(out, "text", label->string());
+    } else if (const auto* widget = dynamic_cast<const qe::Widget*>(&node)) {
+        writeOptional(out, "picture", widget->shownPicture());
+        writeOptional(out, "text", widget->shownText());
+    }
 }
 
 bool isShown(const qe::Node& node)
@@ -76,10 +99,7 @@ void writeNode(JsonWriter& out, qe::Node& node)
         writePoint(out, node.convertToWorldSpace(corner));
     }
     out.EndArray();
-    if (auto* sprite = dynamic_cast<qe::Sprite*>(&node); sprite && !sprite->picturePath().empty()) {
-        out.Key("picture");
-        out.String(sprite->picturePath().c_str());
-    }
+    writeShown(out, node);
     out.Key("components");
     out.StartArray();
     for (const auto& component : node.components()) {

@@ -44,6 +44,8 @@ void WindowView::fitFrame()
     qe::Size frame = portraitFrame(w, h);
     offset_ = {std::floor((w - frame.width) / 2), std::floor((h - frame.height) / 2)};
     setFrameSize(frame);
+    // GL counts from the bottom.
+    setFrameOrigin({offset_.x, h - frame.height - offset_.y});
 }
 
 void WindowView::swapBuffers()
