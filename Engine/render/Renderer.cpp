@@ -165,6 +165,8 @@ struct Renderer::Impl
         int width = 1, height = 1;
         Mat4 projection{1.0f};
         int clipDepth = 0;
+        // Where the target starts in its framebuffer (only the window's may be off the corner).
+        int x = 0, y = 0;
     };
 
     Program plain, untinted, alphaTest;
@@ -250,7 +252,7 @@ struct Renderer::Impl
     void bindTarget(const ExecTarget& target)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        glViewport(0, 0, target.width, target.height);
+        glViewport(target.x, target.y, target.width, target.height);
         applyClip(target);
     }
 };
@@ -297,7 +299,7 @@ int64_t Renderer::textureBytes()
     return Texture2D::totalBytes();
 }
 
-void Renderer::setViewport(Size visibleSize, int pixelWidth, int pixelHeight)
+void Renderer::setViewport(Size visibleSize, int pixelWidth, int pixelHeight, int originX, int originY)
 {
     visibleSize_ = visibleSize;
     pixelWidth_ = std::max(pixelWidth, 1);
@@ -306,6 +308,8 @@ void Renderer::setViewport(Size visibleSize, int pixelWidth, int pixelHeight)
     Impl::ExecTarget& window = impl_->execTargets.front();
     window.width = pixelWidth_;
     window.height = pixelHeight_;
+    window.x = originX;
+    window.y = originY;
     window.projection = ortho(visibleSize);
 }
 

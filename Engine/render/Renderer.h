@@ -56,8 +56,9 @@ public:
     // Compiles the programs; needs the GL context current. False (with a log line) when GL refuses.
     bool init();
 
-    // The visible area in points and the window's size in pixels.
-    void setViewport(Size visibleSize, int pixelWidth, int pixelHeight);
+    // The visible area in points and the frame's size in pixels; the frame starts `originX`, `originY` pixels from
+    // the window's bottom left (a window of another shape shows bars around it).
+    void setViewport(Size visibleSize, int pixelWidth, int pixelHeight, int originX = 0, int originY = 0);
     Size visibleSize() const { return visibleSize_; }
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }

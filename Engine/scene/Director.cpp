@@ -342,7 +342,9 @@ void Director::drawScene()
         return;
     }
     Size frame = view_->frameSize();
-    renderer_->setViewport(visibleSize(), static_cast<int>(frame.width), static_cast<int>(frame.height));
+    Vec2 frameOrigin = view_->frameOrigin();
+    renderer_->setViewport(visibleSize(), static_cast<int>(frame.width), static_cast<int>(frame.height),
+                           static_cast<int>(frameOrigin.x), static_cast<int>(frameOrigin.y));
     renderer_->beginFrame();
     if (running_) {
         // The renderer's projection starts at the visible area's corner; world points start at the design area's.

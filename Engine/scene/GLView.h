@@ -22,6 +22,9 @@ public:
     // The frame in pixels.
     Size frameSize() const { return frameSize_; }
     virtual void setFrameSize(Size pixels);
+    // Where the frame starts in the window, in pixels from its bottom left (bars fill the rest).
+    Vec2 frameOrigin() const { return frameOrigin_; }
+    void setFrameOrigin(Vec2 pixels) { frameOrigin_ = pixels; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size designResolutionSize() const { return designSize_; }
     // The part of the design area that shows, in points, and where it starts.
@@ -50,6 +53,7 @@ private:
     void updateScale();
 
     Size frameSize_;
+    Vec2 frameOrigin_{0, 0};
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
     float scale_ = 1;
