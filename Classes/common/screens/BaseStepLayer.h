@@ -7,6 +7,7 @@
 //     class ChooseLayer : public DynClass<ChooseLayer, BaseStepLayer> { ... };
 
 #include "screens/StudioLayer.h"
+#include "systemfunction/QMSystemFunction.h"
 
 #include "core/Ref.h"
 #include "registry/DynObject.h"
@@ -65,6 +66,8 @@ protected:
 
     qe::Ref<StudioLayer> studioLayer;
     qe::Ref<qe::Node> fingerPrompt;
+    // The platform bridge, for screens that call it.
+    QMSystemFunction systemFunction;
     int loopSoundId = -1;
     std::vector<std::string> sideBtns{"btn_home"};
 
