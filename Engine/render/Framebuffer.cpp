@@ -14,7 +14,7 @@ unsigned boundFramebuffer()
     return static_cast<unsigned>(bound);
 }
 
-Image* readFramebuffer(unsigned framebuffer, int width, int height)
+Image* readFramebuffer(unsigned framebuffer, int x, int y, int width, int height)
 {
     if (width <= 0 || height <= 0) {
         return nullptr;
@@ -23,7 +23,7 @@ Image* readFramebuffer(unsigned framebuffer, int width, int height)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
     unpremultiply(pixels);
     Image* image = create<Image>(width, height, std::move(pixels));

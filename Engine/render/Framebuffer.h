@@ -5,8 +5,8 @@ namespace qe {
 
 class Image;
 
-// The framebuffer's pixels from (0, 0), upright (GL keeps rows bottom first) and with straight alpha.
-Image* readFramebuffer(unsigned framebuffer, int width, int height);
+// The framebuffer's pixels of the box from (x, y), upright (GL keeps rows bottom first) and with straight alpha.
+Image* readFramebuffer(unsigned framebuffer, int x, int y, int width, int height);
 
 // The framebuffer bound now.
 unsigned boundFramebuffer();

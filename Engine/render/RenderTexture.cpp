@@ -87,7 +87,7 @@ Image* RenderTexture::newImage()
     if (renderer_) {
         renderer_->flush();
     }
-    return readFramebuffer(buffer_.framebuffer(), buffer_.width(), buffer_.height());
+    return readFramebuffer(buffer_.framebuffer(), 0, 0, buffer_.width(), buffer_.height());
 }
 
 bool RenderTexture::saveToFile(const std::string& path)

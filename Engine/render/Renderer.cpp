@@ -579,7 +579,7 @@ Image* Renderer::captureFrame()
 {
     flush();
     const Impl::ExecTarget& window = impl_->execTargets.front();
-    return readFramebuffer(window.framebuffer, window.width, window.height);
+    return readFramebuffer(window.framebuffer, window.x, window.y, window.width, window.height);
 }
 
 } // namespace qe

@@ -108,7 +108,7 @@ public:
     // True while a clip's shape is queued without an alpha threshold: transparent texels count there too.
     bool marksWholeShapes() const;
 
-    // Reads the window as drawn so far (flushing first), upright, straight alpha.
+    // Reads the frame as drawn so far (flushing first; the bars around it left out), upright, straight alpha.
     Image* captureFrame();
 
 private:
