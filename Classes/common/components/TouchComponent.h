@@ -28,6 +28,12 @@ public:
     virtual void touchEndLis(qe::Touch* touch, qe::Event* event);
     virtual void touchCanceLis(qe::Touch* touch, qe::Event* event);
 
+protected:
+    // A move of more than this many points counts as moving.
+    static constexpr float kMoveSlop = 4;
+    // Stillness after a small move that counts as standing.
+    static constexpr float kStandDelay = 0.4f;
+
 private:
     bool swallow_ = true;
 };

@@ -70,8 +70,6 @@ private:
     static constexpr int kSpringTag = 999;
     static constexpr float kSpringSeconds = 0.2f;
     static constexpr float kSpringPeriod = 0.3f;
-    static constexpr float kMoveSlop = 4;
-    static constexpr float kStandDelay = 0.4f;
 
     qe::Vec2 inParent(qe::Vec2 world) const;
     qe::Vec2 checkPointInWorld() const;

@@ -20,11 +20,6 @@ public:
     void touchCanceLis(qe::Touch* touch, qe::Event* event) override;
 
 protected:
-    // A move of more than this many points counts as moving.
-    static constexpr float kMoveSlop = 4;
-    // Stillness after a small move that counts as standing.
-    static constexpr float kStandDelay = 0.4f;
-
     qe::Vec2 locationPoint_{0, 0};
     bool moved_ = false;
 };
