@@ -82,6 +82,12 @@ bool Image::initWithFile(const std::string& path)
     return decodeFile(path, width_, height_, pixels_);
 }
 
+void Image::readyDecoders()
+{
+    static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)ready;
+}
+
 bool Image::decodeFile(const std::string& path, int& width, int& height, std::vector<uint8_t>& pixels)
 {
     return takeSurface(IMG_Load(path.c_str()), width, height, pixels);

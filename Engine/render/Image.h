@@ -29,8 +29,11 @@ public:
     // go out bottom first. The file is written to a temporary name and renamed, so a crash leaves the old file.
     bool saveToFile(const std::string& path, bool flipped = false) const;
 
-    // Decodes a file into straight RGBA rows without making an object, so any thread may call it.
+    // Decodes a file into straight RGBA rows without making an object, so any thread may call it once
+    // `readyDecoders` has run on the main thread.
     static bool decodeFile(const std::string& path, int& width, int& height, std::vector<uint8_t>& pixels);
+    // Loads the PNG and JPEG decoders now rather than at the first picture, which may be on another thread.
+    static void readyDecoders();
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -108,6 +108,7 @@ void TextureCache::preload(const std::vector<std::string>& paths)
         std::string full;
         std::promise<std::shared_ptr<Decoded>> result;
     };
+    Image::readyDecoders();
     auto jobs = std::make_shared<std::vector<Job>>();
     for (const std::string& path : paths) {
         if (textures_.count(path) || pending_.count(path)) {
