@@ -2,7 +2,9 @@
 // full-screen picture, three blended pictures of 520 x 520 and 500 blended pictures of 36 x 36, in three draw
 // calls. Prints the mean time per frame, each frame finished with glFinish.
 
+#include "ReferenceFrame.h"
 #include <GLES2/gl2.h>
+
 #include <SDL.h>
 
 #include <chrono>
@@ -12,8 +14,7 @@
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 960;
-constexpr int kWarmUp = 20, kFrames = 300;
+using namespace bench;
 
 const char* kVertexShader = R"(
 attribute vec2 a_position;
@@ -50,21 +51,8 @@ GLuint compile(GLenum kind, const char* source)
     return shader;
 }
 
-// A premultiplied picture: a disc on a transparent margin, or an opaque gradient.
-GLuint makeTexture(int w, int h, bool opaque)
+GLuint upload(const bench::Picture& picture)
 {
-    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
-            float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
-            float alpha = opaque || dx * dx + dy * dy < 0.2f ? 1.0f : 0.0f;
-            p[0] = static_cast<unsigned char>(alpha * (255 * x / w));
-            p[1] = static_cast<unsigned char>(alpha * (255 * y / h));
-            p[2] = static_cast<unsigned char>(alpha * 160);
-            p[3] = static_cast<unsigned char>(alpha * 255);
-        }
-    }
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -72,7 +60,8 @@ GLuint makeTexture(int w, int h, bool opaque)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
     return texture;
 }
 
@@ -131,9 +120,9 @@ int main(int, char**)
     glViewport(0, 0, kWidth, kHeight);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    GLuint background = makeTexture(kWidth, kHeight, true);
-    GLuint big = makeTexture(520, 520, false);
-    GLuint small = makeTexture(36, 36, false);
+    GLuint background = upload(makePicture(kWidth, kHeight, true));
+    GLuint big = upload(makePicture(kBig, kBig, false));
+    GLuint small = upload(makePicture(kSmall, kSmall, false));
     Batch backgroundQuad, bigQuads, smallQuads;
     backgroundQuad.quad(0, 0, kWidth, kHeight);
     for (int i = 0; i < 3; ++i) {
@@ -145,7 +134,7 @@ int main(int, char**)
     }
 
     double total = 0;
-    for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+    for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
         auto start = std::chrono::steady_clock::now();
         glDisable(GL_BLEND);
         backgroundQuad.draw(background);
@@ -153,7 +142,7 @@ int main(int, char**)
         bigQuads.draw(big);
         smallQuads.draw(small);
         glFinish();
-        if (frame >= kWarmUp) {
+        if (frame >= kWarmUpFrames) {
             total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
     }
