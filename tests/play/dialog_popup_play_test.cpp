@@ -8,11 +8,13 @@
 #include "input/EventDispatcher.h"
 #include "input/EventListenerTouch.h"
 #include "render/Label.h"
+#include "render/Sprite.h"
 #include "scene/Scene.h"
 #include "storage/FileUtils.h"
 #include "ui/Text.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 
 namespace {
 
@@ -144,13 +146,17 @@ TEST_F(DialogPlayTest, DimmedScreenTakesEveryTouchAndTheBackKeySaysNo)
     int heardBehind = 0;
     auto* listener = qe::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&](qe::Touch*, qe::Event*) { return ++heardBehind > 0; };
-    qe::Node* behind = qe::Node::create();
+    // A table, as every screen has, so that the picture shows the dimming.
+    qe::Sprite* behind = qe::Sprite::create("PNG/bg/table_wood.png");
+    ASSERT_NE(behind, nullptr);
+    behind->setPosition(320, 480);
     qe::Director::getInstance()->runningScene()->addChild(behind);
     qe::Director::getInstance()->eventDispatcher()->addEventListenerWithSceneGraphPriority(listener, behind);
 
     openPopup("Are you sure you want to reset?", MyDialog::twoBtnPath);
     tap({30, 30}); // while it comes in
     send("step 30");
+    shoot("yesno_over_table");
     tap({600, 930});
     tap({320, 480}); // on the panel, off the buttons
     EXPECT_EQ(heardBehind, 0);
