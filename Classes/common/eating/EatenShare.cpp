@@ -1,0 +1,60 @@
+#include "eating/EatenShare.h"
+
+#include "core/Ref.h"
+#include "render/Image.h"
+#include "render/RenderTexture.h"
+#include "scene/Director.h"
+
+namespace {
+constexpr uint8_t kMinAlpha = 10;
+} // namespace
+
+uint64_t countVisiblePixels(const qe::Image& image)
+{
+    const uint8_t* p = image.pixels().data();
+    const uint8_t* end = p + image.pixels().size();
+    uint64_t count = 0;
+    for (; p < end; p += 4) {
+        count += (p[3] > kMinAlpha) & ((p[0] | p[1] | p[2]) != 0);
+    }
+    return count;
+}
+
+std::optional<uint64_t> renderAndCount(const std::vector<qe::Node*>& nodes, qe::Size size)
+{
+    qe::Renderer* renderer = qe::Director::getInstance()->renderer();
+    qe::Ref<qe::RenderTexture> target =
+        renderer ? qe::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height)) : nullptr;
+    if (!target) {
+        return std::nullopt;
+    }
+    target->beginWithClear(*renderer, 0, 0, 0, 0);
+    for (qe::Node* node : nodes) {
+        target->visitNode(*renderer, node);
+    }
+    target->end();
+    qe::Ref<qe::Image> image = target->newImage();
+    if (!image) {
+        return std::nullopt;
+    }
+    return countVisiblePixels(*image);
+}
+
+std::optional<float> EatenShare::measure(uint64_t count)
+{
+    if (total_ == 0) {
+        total_ = count == 0 ? 1 : count;
+        return std::nullopt;
+    }
+    remaining_ = count;
+    measured_ = true;
+    return share();
+}
+
+float EatenShare::share() const
+{
+    if (!measured_) {
+        return 0;
+    }
+    return static_cast<float>(1.0 - static_cast<double>(remaining_) / static_cast<double>(total_));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What eating pictures share: counting the visible pixels of a rendered picture, rendering nodes into one, and
+// the share eaten since the first count.
+
+#include "core/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace qe {
+class Image;
+class Node;
+} // namespace qe
+
+// Pixels that show: alpha above 10 and not pure black.
+uint64_t countVisiblePixels(const qe::Image& image);
+
+// Renders the nodes in order, each with its own transform, into one RGBA target of `size` (with depth and
+// stencil, so clips show) and counts what shows. Nothing without GL.
+std::optional<uint64_t> renderAndCount(const std::vector<qe::Node*>& nodes, qe::Size size);
+
+// The first count is the baseline (an empty one counts 1, so the share stays defined); each later count gives the
+// share eaten since.
+class EatenShare
+{
+public:
+    // The share eaten, or nothing when `count` became the baseline.
+    std::optional<float> measure(uint64_t count);
+    // 0 until there is a count after the baseline.
+    float share() const;
+    // The next count is a new baseline.
+    void reset() { *this = EatenShare{}; }
+
+    uint64_t total() const { return total_; }
+    uint64_t remaining() const { return remaining_; }
+
+private:
+    uint64_t total_ = 0;
+    uint64_t remaining_ = 0;
+    bool measured_ = false;
+};
