@@ -202,4 +202,13 @@ void InputQueue::end(EventDispatcher& dispatcher, int finger, bool cancelled, st
     dispatchTouches(dispatcher, cancelled ? EventTouch::Phase::Cancelled : EventTouch::Phase::Ended, {touch.get()});
 }
 
+void InputQueue::clear()
+{
+    std::lock_guard lock(mutex_);
+    pending_.clear();
+    sample_.reset();
+    held_.clear();
+    ignored_.clear();
+}
+
 } // namespace qe

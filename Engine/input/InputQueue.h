@@ -42,6 +42,8 @@ public:
     bool isMultipleTouchEnabled() const { return multitouch_; }
     // Hands what came in since the last call to the dispatcher.
     void apply(EventDispatcher& dispatcher, const Rect& visibleArea);
+    // Forgets pending input and every finger down, without telling anyone (the director's reset).
+    void clear();
 
 private:
     enum class Kind

@@ -396,6 +396,7 @@ void Director::reset()
         posted_.clear();
     }
     eventDispatcher_->setEnabled(true);
+    inputQueue_->clear();
     paused_ = ended_ = resumed_ = false;
     frames_ = 0;
     AutoreleasePool::drain();

@@ -58,7 +58,9 @@ Node::~Node()
     for (auto& child : in_->children) {
         child->parent_ = nullptr;
     }
-    for (auto& component : in_->components) {
+    // Taken out first: an onRemove may remove other components from this node.
+    std::vector<Ref<Component>> components = std::move(in_->components);
+    for (auto& component : components) {
         component->onRemove();
         component->owner_ = nullptr;
     }
