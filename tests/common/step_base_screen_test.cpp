@@ -68,6 +68,8 @@ protected:
         oldRoot_ = qe::FileUtils::getInstance()->resourceRoot();
         qe::FileUtils::getInstance()->setResourceRoot(dir_.string());
         qe::AudioEngine::getInstance()->start(true);
+        // Another test's listener may still be installed.
+        qe::AudioEngine::getInstance()->setStartListener(nullptr);
         writeScreen(640, 1200);
         ProbeStepLayer::nextSideBtns = {"btn_home"};
     }
@@ -131,6 +133,16 @@ TEST_F(StepBaseTest, WithoutSideButtonsNothingSlides)
     ProbeStepLayer* screen = enterScreen();
     EXPECT_TRUE(screen->node("btn_home")->isVisible());
     EXPECT_EQ(screen->node("btn_home")->numberOfRunningActions(), 0);
+}
+
+TEST_F(StepBaseTest, ScreenLeavingWhileItsButtonsSlideIsSafe)
+{
+    ProbeStepLayer::nextSideBtns = {"btn_home", "btn_reset", "btn_side"};
+    ProbeStepLayer* screen = enterScreen();
+    seconds(0.2f);
+    screen->removeFromParent();
+    qe::AutoreleasePool::drain();
+    seconds(1.5f);
 }
 
 TEST_F(StepBaseTest, ClassWideHandlerTakesTheButtonBeforeTheScreen)
