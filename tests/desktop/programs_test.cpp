@@ -80,12 +80,12 @@ TEST(WindowProgram, NoDisplayIsOneSentenceAndFailure)
 
 TEST(DriveProgram, AnswersEachLineAndExitsAtTheEndOfInput)
 {
-    Outcome session = run("printf 'bogus\\nstep 2\\nstats\\n' | " + drive + " 2>/dev/null");
-    EXPECT_EQ(session.status, 0);
-    ASSERT_EQ(session.lines.size(), 3u);
-    EXPECT_EQ(session.lines[0].rfind(R"({"ok":false,"error":)", 0), 0u) << session.lines[0];
-    EXPECT_EQ(session.lines[1].rfind(R"({"ok":true,"frame":2,)", 0), 0u) << session.lines[1];
-    EXPECT_EQ(session.lines[2].rfind(R"({"ok":true,"objects":)", 0), 0u) << session.lines[2];
+    Outcome script = run("printf 'bogus\\nstep 2\\nstats\\n' | " + drive + " 2>/dev/null");
+    EXPECT_EQ(script.status, 0);
+    ASSERT_EQ(script.lines.size(), 3u);
+    EXPECT_EQ(script.lines[0].rfind(R"({"ok":false,"error":)", 0), 0u) << script.lines[0];
+    EXPECT_EQ(script.lines[1].rfind(R"({"ok":true,"frame":2,)", 0), 0u) << script.lines[1];
+    EXPECT_EQ(script.lines[2].rfind(R"({"ok":true,"objects":)", 0), 0u) << script.lines[2];
 }
 
 TEST(DriveProgram, BadOptionFails)

@@ -26,7 +26,7 @@ TEST_F(DriverTest, BadCommandsAreRefusedAndTheRunGoesOn)
                             "open",
                             "open NoSuchScreen",
                             "dish chicken",
-                            "ads show",
+                            "ads maybe",
                             "permission deny"}) {
         rapidjson::Document answer = send(bad);
         EXPECT_FALSE(answer["ok"].GetBool()) << '"' << bad << '"';

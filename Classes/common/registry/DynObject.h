@@ -1,6 +1,6 @@
 #pragma once
 // Building a screen layer or a component from its class name.
-// Every class that takes part derives from DynObject and owns a static `_classInfo` record (its name and a
+// Every class that can be built by name derives from DynObject and owns a static `_classInfo` record (its name and a
 // factory), which a static initialiser enters into the registry before the game starts. DynClass.h writes all of
 // that once for every class.
 
