@@ -169,6 +169,20 @@ TEST_F(EffectsTest, HintLoopShowsTheMoveThenHidesForTheFullPause)
     EXPECT_LT(prop->positionX(), 30);
 }
 
+TEST_F(EffectsTest, ArcHintFadesOutAtTheEndAndComesBackAtTheStart)
+{
+    ActionHelper::runBezierMoveHideAction(prop, {10, 10}, {210, 10}, 0.8f);
+    seconds(0.4f);
+    EXPECT_GT(prop->positionY(), 60) << "arcs up between the two points";
+    EXPECT_EQ(prop->opacity(), 255);
+    seconds(0.5f);
+    EXPECT_EQ(prop->position(), Vec2(210, 10));
+    EXPECT_EQ(prop->opacity(), 0);
+    seconds(2.7f);
+    EXPECT_EQ(prop->opacity(), 255);
+    EXPECT_LT(prop->positionX(), 40);
+}
+
 TEST_F(EffectsTest, OvalCirclesFromTheRightAndSwitchesZHalfway)
 {
     Node* other = Node::create();

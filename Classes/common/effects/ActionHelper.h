@@ -20,6 +20,7 @@ class ActionHelper
 {
 public:
     using Callback = std::function<void()>;
+    using ShowDirection = ::ShowDirection;
 
     // The tag of the title's idle action, which `showTitle` stops.
     static int titleActionTag;
