@@ -84,7 +84,7 @@ void CheckEatPercent::checkSchedle(float)
         return;
     }
     std::vector<qe::Node*> nodes(checkNodes_.begin(), checkNodes_.end());
-    const std::optional<uint64_t> count = renderAndCount(nodes, renderSize_);
+    const std::optional<uint64_t> count = counter_.renderAndCount(nodes, renderSize_);
     if (!count) {
         return;
     }

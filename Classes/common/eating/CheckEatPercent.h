@@ -59,4 +59,5 @@ private:
     qe::Size renderSize_;
     std::vector<qe::Ref<qe::Node>> checkNodes_;
     EatenShare share_;
+    PixelCounter counter_;
 };

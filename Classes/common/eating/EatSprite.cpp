@@ -212,7 +212,7 @@ void EatSprite::checkEatStatus(float)
     if (!enable) {
         return;
     }
-    const std::optional<uint64_t> count = renderAndCount({this}, contentSize());
+    const std::optional<uint64_t> count = counter_.renderAndCount({this}, contentSize());
     if (!count) {
         return;
     }

@@ -98,5 +98,6 @@ private:
     qe::Ref<BiteMask> downMaskLayer_;
     std::vector<qe::Ref<qe::Sprite>> sprites_;
     EatenShare share_;
+    PixelCounter counter_;
     qe::Ref<qe::EventListenerTouchOneByOne> touchListener_;
 };

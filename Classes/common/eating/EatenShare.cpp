@@ -2,7 +2,6 @@
 
 #include "core/Ref.h"
 #include "render/Image.h"
-#include "render/RenderTexture.h"
 #include "scene/Director.h"
 
 namespace {
@@ -20,20 +19,25 @@ uint64_t countVisiblePixels(const qe::Image& image)
     return count;
 }
 
-std::optional<uint64_t> renderAndCount(const std::vector<qe::Node*>& nodes, qe::Size size)
+std::optional<uint64_t> PixelCounter::renderAndCount(const std::vector<qe::Node*>& nodes, qe::Size size)
 {
     qe::Renderer* renderer = qe::Director::getInstance()->renderer();
-    qe::Ref<qe::RenderTexture> target =
-        renderer ? qe::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height)) : nullptr;
-    if (!target) {
+    if (!renderer) {
         return std::nullopt;
     }
-    target->beginWithClear(*renderer, 0, 0, 0, 0);
-    for (qe::Node* node : nodes) {
-        target->visitNode(*renderer, node);
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    if (!target_ || target_->contentSize() != qe::Size(float(width), float(height))) {
+        target_ = qe::RenderTexture::create(width, height);
     }
-    target->end();
-    qe::Ref<qe::Image> image = target->newImage();
+    if (!target_) {
+        return std::nullopt;
+    }
+    target_->beginWithClear(*renderer, 0, 0, 0, 0);
+    for (qe::Node* node : nodes) {
+        target_->visitNode(*renderer, node);
+    }
+    target_->end();
+    qe::Ref<qe::Image> image = target_->newImage();
     if (!image) {
         return std::nullopt;
     }

@@ -3,6 +3,8 @@
 // the share eaten since the first count.
 
 #include "core/Geometry.h"
+#include "core/Ref.h"
+#include "render/RenderTexture.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,15 +12,22 @@
 
 namespace qe {
 class Image;
-class Node;
 } // namespace qe
 
 // Pixels that show: alpha above 10 and not pure black.
 uint64_t countVisiblePixels(const qe::Image& image);
 
-// Renders the nodes in order, each with its own transform, into one RGBA target of `size` (with depth and
-// stencil, so clips show) and counts what shows. Nothing without GL.
-std::optional<uint64_t> renderAndCount(const std::vector<qe::Node*>& nodes, qe::Size size);
+// Renders nodes off screen and counts what shows. The target is kept for the next count of the same size.
+class PixelCounter
+{
+public:
+    // The nodes in order, each with its own transform, in one RGBA target of `size` (with depth and stencil, so
+    // clips show); nothing without GL.
+    std::optional<uint64_t> renderAndCount(const std::vector<qe::Node*>& nodes, qe::Size size);
+
+private:
+    qe::Ref<qe::RenderTexture> target_;
+};
 
 // The first count is the baseline (an empty one counts 1, so the share stays defined); each later count gives the
 // share eaten since.
