@@ -75,7 +75,7 @@ int main(int argc, char** argv)
 
     std::optional<std::string> resources = findResources("");
     if (!resources) {
-        return fail("The game's resources were not found beside the program; build them with ./play.");
+        return fail("The game's resources were not found (build them with ./play, or set QUILLABY_RESOURCES).");
     }
     std::optional<std::string> writable;
     if (options.data.empty()) {
