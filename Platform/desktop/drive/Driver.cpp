@@ -1,9 +1,12 @@
 #include "drive/Driver.h"
 
+#include "adloading/WallClock.h"
+#include "ads/desktop/DesktopAds.h"
 #include "app/Game.h"
 #include "app/Paths.h"
 #include "drive/NodeJson.h"
 #include "registry/MainScene.h"
+#include "server/HttpConst.h"
 #include "view/HeadlessView.h"
 
 #include "audio/AudioEngine.h"
@@ -23,6 +26,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -177,6 +181,7 @@ bool Driver::launch(const DriveOptions& options, std::string& error)
     }
 
     std::srand(options.seed);
+    HttpConst::setServerUrls(options.promoUrl, options.pictureUrl);
     prepareFiles(*resources, (data / "writable").string() + "/");
     qe::AudioEngine::getInstance()->start(true);
     qe::AudioEngine::getInstance()->setStartListener([this](const qe::SoundStart& sound) {
@@ -193,6 +198,9 @@ bool Driver::launch(const DriveOptions& options, std::string& error)
             out.String(file.c_str());
         });
     });
+    // The game's wall clock is the driver's, which moves only with its frames.
+    WallClock::setSource([this] { return WallTime::fromSeconds(clock_); });
+    DesktopAds::setInterstitialAnswer(InterstitialAnswer::Fail);
     director()->setSceneChangeListener([this](const qe::SceneChange& change) {
         addEvent("screen", [&](JsonWriter& out) { writeChange(out, change); });
     });
@@ -219,6 +227,7 @@ void Driver::shutdown()
     qe::AudioEngine::getInstance()->setStartListener(nullptr);
     qe::FileUtils::getInstance()->setMissingListener(nullptr);
     stopGame();
+    WallClock::setSource(nullptr);
     view_ = nullptr;
     qe::AutoreleasePool::drain();
     if (!temporaryData_.empty()) {
@@ -329,8 +338,10 @@ std::string Driver::run(const std::string& line)
     if (command == "stats") {
         return stats();
     }
-    if (command == "dish" || command == "packed" || command == "choice" || command == "ads" ||
-        command == "permission") {
+    if (command == "ads") {
+        return ads(restOf(words));
+    }
+    if (command == "dish" || command == "packed" || command == "choice" || command == "permission") {
         return failure(command + " needs the game's shell, which this build does not have yet");
     }
     return failure("unknown command \"" + command + "\"");
@@ -467,6 +478,21 @@ std::string Driver::open(const std::string& screen)
     director()->popToRootScene();
     director()->eventDispatcher()->setEnabled(true);
     director()->replaceScene(scene);
+    return success();
+}
+
+std::string Driver::ads(const std::string& mode)
+{
+    static const std::map<std::string, InterstitialAnswer> answers{
+        {"fail", InterstitialAnswer::Fail}, {"none", InterstitialAnswer::None}, {"show", InterstitialAnswer::Show}};
+    if (mode == "close") {
+        return DesktopAds::closeInterstitial() ? success() : failure("no advert is open");
+    }
+    auto answer = answers.find(mode);
+    if (answer == answers.end()) {
+        return failure("ads takes fail, none, show or close");
+    }
+    DesktopAds::setInterstitialAnswer(answer->second);
     return success();
 }
 

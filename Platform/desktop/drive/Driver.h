@@ -50,6 +50,7 @@ private:
     std::string open(const std::string& screen);
     std::string stats();
     std::string await(int milliseconds);
+    std::string ads(const std::string& mode);
     void addEvent(const char* type, const std::function<void(JsonWriter&)>& members);
 
     qe::Ref<HeadlessView> view_;
