@@ -124,6 +124,18 @@ TEST_F(EatSpriteTest, TheSpriteMeasuresItselfEveryTwoSecondsWhenAsked)
     EXPECT_EQ(food->getEatPercentage(), 0);
 }
 
+TEST_F(EatSpriteTest, AReportMayDropItsOwnCallback)
+{
+    CheckEatPercent* check = checker(0.5f);
+    std::vector<float> heard;
+    check->percentCallback = [check, &heard, keep = std::vector<float>(64, 1.0f)](float share) {
+        check->percentCallback = nullptr; // as the eating screen does once the meal is over
+        heard.push_back(share + keep.back() - 1.0f);
+    };
+    seconds(1.5f);
+    EXPECT_EQ(heard, std::vector<float>{0});
+}
+
 TEST_F(EatSpriteTest, EatingByItselfTakesSixBitesHalfASecondApart)
 {
     food->autoEatSelf();
