@@ -10,8 +10,10 @@
 #include "input/EventListenerTouch.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "storage/FileUtils.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,8 +77,16 @@ protected:
         // Made on first use and kept for the run, so not counted as the game's.
         KeyBackEvent::getInstance();
         DriverTest::SetUp();
+        // As the game's start-up sets them, so the cover wears its real look.
+        oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();
+        qe::FileUtils::getInstance()->setSearchPaths({"stagedeck/", "ios/", "android/"});
         send("open InterludeAskLayer");
         send("step 2");
+    }
+    void TearDown() override
+    {
+        DriverTest::TearDown();
+        qe::FileUtils::getInstance()->setSearchPaths(oldPaths_);
     }
     // A tap in the middle of the screen, as a child's finger.
     void tap()
@@ -101,6 +111,8 @@ protected:
         }
         return -1;
     }
+
+    std::vector<std::string> oldPaths_;
 };
 
 TEST_F(InterludePlay, AFailedAdvertLetsTheScreenChangeAfterTheWaitForIt)

@@ -1,7 +1,7 @@
 """What stands on the loading look's table: the plate of the game's dishes, the "loading" caption and the three
 dots that pop up one after the other."""
 import kit
-from kit import Picture, at, disc, ink, linear, oval, path, radial, text
+from kit import Picture, at, disc, ink, linear, path, radial, text
 
 DOTS = ['#ff7d3c', '#ffc233', '#6cc94a']
 
@@ -20,15 +20,22 @@ def milk():
     return cup + straw
 
 
+def mash():
+    """A scoop of potato mash under melted cheese, with green herbs."""
+    cheese = path(kit.scatter.blob(46, 32, 10, .22), radial('#ffe066', '#ffb23e', '#f08a1c'), **ink('#d9761a', 3))
+    drips = ''.join(at(x, y, path(kit.scatter.blob(9, 6, 6, .2), '#ffb23e', **ink('#d9761a', 2))) for x, y in
+                    ((-38, 14), (30, 22), (4, 30)))
+    herbs = kit.scatter.pepper(44, 30, 26, ('#3fae3c', '#2f8a2c', '#6cc94a'), (1.6, 3))
+    return kit.solid(kit.scatter.blob(56, 42, 11, .12), '#f7d98a', 3.5, fill=radial('#fff1c4', '#f7d98a', '#e0b45e'),
+                     extra=kit.scatter.bubbles(48, 34, 10, (3, 6), '#fff4d0', '#fffbe9') + drips + at(4, -6, cheese) + herbs)
+
+
 def food():
-    """A plate holding nuggets, a heap of corn and a mash with cheese, a cup of milk at its side: the lunch to come."""
-    corn = at(54, -40, kit.scatter.kernels(46, 36, 34, 18, 16))
-    mash = at(-8, 62, kit.solid(kit.scatter.blob(58, 40, 11, .1), '#ffe7a6', 3.5,
-                                extra=kit.scatter.bubbles(50, 32, 12, (3, 7), '#fff7d6', '#fffbe9')
-                                + at(10, -6, path(kit.scatter.blob(26, 18, 8, .25), '#ffb23e', opacity=.9))))
-    nuggets = at(-62, -34, nugget(), 18) + at(-40, 20, nugget(), -24)
-    plate = kit.props.plate(150, '#ff8fa8', contents=corn + mash + nuggets)
-    return at(210, 190, plate) + at(360, 110, milk())
+    """A plate holding nuggets, a heap of corn and a cheesy mash, a cup of milk at its side: the lunch to come."""
+    corn = at(58, -40, kit.scatter.kernels(46, 38, 40, 20, 17))
+    nuggets = at(-54, -28, nugget(), 18) + at(-58, 40, nugget(), -24) + at(-8, -72, nugget(), 40)
+    plate = kit.props.plate(150, '#ff8fa8', contents=corn + at(36, 52, mash()) + nuggets)
+    return at(210, 190, plate) + at(364, 104, milk())
 
 
 def caption():
