@@ -56,7 +56,7 @@ constexpr const char* kScreen = R"({{"root": {{"size": [640, 960], "children": [
   {{"kind": "Button", "name": "btn_play", "position": [320, 480], "size": [96, 96]}}
 ]}}}})";
 
-int homeHandlerCalls = 0;
+int homeHandlerCalls = 0; // counted by a handler that may outlive the test
 
 class StepBaseTest : public StageTest
 {
@@ -147,6 +147,11 @@ TEST_F(StepBaseTest, ScreenLeavingWhileItsButtonsSlideIsSafe)
 
 TEST_F(StepBaseTest, ClassWideHandlerTakesTheButtonBeforeTheScreen)
 {
+    // The handlers are never cleared: the game's own go back in place afterwards.
+    std::unordered_map<std::string, BaseStepLayer::BtnClick> game;
+    if (BaseStepLayer::clickBtns) {
+        game = *BaseStepLayer::clickBtns;
+    }
     BaseStepLayer::insertBtnClick("btn_home", [](qe::Widget*) { homeHandlerCalls += 100; });
     BaseStepLayer::insertBtnClick("btn_home", [](qe::Widget*) { ++homeHandlerCalls; }); // replaces
     BaseStepLayer::insertBtnClick("btn_home", {});                                      // ignored
@@ -157,6 +162,7 @@ TEST_F(StepBaseTest, ClassWideHandlerTakesTheButtonBeforeTheScreen)
     tap({320, 480});
     EXPECT_EQ(homeHandlerCalls, before + 1);
     EXPECT_EQ(screen->released, std::vector<std::string>{"btn_play"});
+    *BaseStepLayer::clickBtns = game;
 }
 
 TEST_F(StepBaseTest, NextButtonPulsesAndItsLightTurns)
