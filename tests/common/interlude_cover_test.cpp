@@ -1,5 +1,7 @@
 #include "interlude_fixture.h"
 
+#include "ads/AdsManagerJni.h"
+
 #include "scene/Scene.h"
 
 namespace {
@@ -152,6 +154,24 @@ TEST_F(InterludeTest, AGoneCoverLeavesALaterRequestAlone)
     next = nullptr;
     step(1);
     EXPECT_EQ(AdsManager::getInstance()->getDelegate(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Another kind's close (the banner's) makes the cover look at the clock at once, not a frame later.
+TEST_F(InterludeTest, ACloseOfAnotherKindRerunsTheCheckAtOnce)
+{
+    DesktopAds::setInterstitialAnswer(InterstitialAnswer::None);
+    ask();
+    stepSeconds(2);
+    AdsManagerJni::onLoadedFail(4);
+    AdsManagerJni::onAdsClosed(8);
+    unsigned heard = frame;
+    stepUntilDone(10);
+    ASSERT_EQ(doneFrames.size(), 1u);
+    EXPECT_EQ(doneFrames[0], heard + 1);
 }
 
 } // namespace
