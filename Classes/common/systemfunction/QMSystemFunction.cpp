@@ -14,7 +14,7 @@ void QMSystemFunction::saveToAlbum(qe::Image* image, std::function<void(bool)> d
         return;
     }
     std::string file = directory + "/" + FileUtility::millisecondsName() + ".jpg";
-    bool written = image->saveToFile(file, true);
+    bool written = image->saveToFile(file);
     done(written);
     if (written) {
         refreshDCIM(file);

@@ -20,9 +20,13 @@ namespace {
 
 qe::Image* picture()
 {
-    qe::Image* image = qe::create<qe::Image>(4, 3);
-    image->pixels()[3] = 255;
-    return image;
+    // Opaque, red above and black below, to tell which way up it was written.
+    std::vector<uint8_t> pixels(16 * 16 * 4, 0);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = i < pixels.size() / 2 ? 255 : 0;
+        pixels[i + 3] = 255;
+    }
+    return qe::create<qe::Image>(16, 16, std::move(pixels));
 }
 
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder)
@@ -123,7 +127,9 @@ TEST_F(PlatformTest, SavingToTheAlbumWritesOnePictureAndTellsTheGalleryOfIt)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].extension(), ".jpg");
     qe::Ref<qe::Image> back = qe::create<qe::Image>();
-    EXPECT_TRUE(back->initWithFile(saved[0].string()));
+    ASSERT_TRUE(back->initWithFile(saved[0].string()));
+    EXPECT_GT(back->pixel(8, 0) >> 24, 200u) << "the top is red";
+    EXPECT_LT(back->pixel(8, 15) >> 24, 50u);
     EXPECT_THAT(callsOf("refreshDCIM"), ElementsAre("refreshDCIM|" + saved[0].string()));
 }
 

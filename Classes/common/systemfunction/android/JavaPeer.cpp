@@ -16,10 +16,7 @@ bool JavaPeer::bind(JNIEnv* env, jobject object, std::span<const JavaMethod> met
     for (const JavaMethod& wanted : methods) {
         jmethodID id = env->GetMethodID(class_, wanted.name, wanted.signature);
         // A missing method leaves NoSuchMethodError pending.
-        if (env->ExceptionCheck()) {
-            env->ExceptionClear();
-        }
-        if (!id) {
+        if (clearJavaException(env, wanted.name) || !id) {
             jniLog(wanted.missing);
             release(env);
             return false;

@@ -5,6 +5,7 @@ import com.common.android.LaunchActivity;
 import com.common.android.permission.PermissionJNI;
 import com.common.zrview.ZR_glView;
 import java.io.File;
+import java.lang.ref.WeakReference;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Objects;
@@ -168,15 +169,23 @@ public final class BridgeTest {
     private static void aClassLackingOneMethodIsNeverCalled() {
         String log = logOf(() -> NativeProbe.bindSystemFunction(new IncompleteSystemFunction()));
         check("the missing method is named", true, log.contains("E/from jni: get MethodListAsset id Failed!\n"));
+        check("its lookup's exception is cleared", true, log.contains("cleared: java.lang.NoSuchMethodError"));
         checkFallbacks("a class lacking one method");
     }
 
-    private static void nothingIsCalledAfterDestroy() {
+    private static void nothingIsCalledAfterDestroy() throws InterruptedException {
         RecordingSystemFunction again = new RecordingSystemFunction();
+        WeakReference<RecordingSystemFunction> held = new WeakReference<>(again);
         call("contactUs");
         check("bound again", List.of("contactUs"), Recorder.take());
         again.destroy();
+        again = null;
         checkFallbacks("after nativeDestroy");
+        for (int i = 0; i < 50 && held.get() != null; i++) {
+            System.gc();
+            Thread.sleep(10);
+        }
+        check("destroy lets the object go", null, held.get());
     }
 
     /** Records the requests, and answers them as the test says. */
