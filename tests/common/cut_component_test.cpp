@@ -3,6 +3,7 @@
 #include "CutComponent.h"
 #include "shapes/ZRRect.h"
 
+#include "action/Actions.h"
 #include "audio/AudioEngine.h"
 #include "storage/FileUtils.h"
 
@@ -116,6 +117,7 @@ TEST_F(CutTest, ThreeCutsAreCountedAndTheLastEndsTheCutting)
 TEST_F(CutTest, PullingBackGoesTowardsTheStartButNeverBeyondIt)
 {
     dragOntoFood();
+    blade->runAction(qe::RepeatForever::create(qe::RotateBy::create(1, 360)));
     qe::Vec2 at = knife->position() + qe::Vec2(20, 50);
     down(at);
     const float moves[] = {-40, -40, 20, 40, 40};
@@ -125,6 +127,15 @@ TEST_F(CutTest, PullingBackGoesTowardsTheStartButNeverBeyondIt)
         move(at + qe::Vec2(15, 0)); // sideways movement is not followed
         EXPECT_EQ(knife->position(), qe::Vec2(250, knifeY[i])) << i;
     }
+    // The blade works only while the knife advances.
+    const float still = blade->rotation();
+    frames(3);
+    EXPECT_EQ(blade->rotation(), still);
+    at.y -= 60;
+    move(at);
+    EXPECT_EQ(knife->position(), qe::Vec2(250, kTop - 80));
+    frames(3);
+    EXPECT_NE(blade->rotation(), still);
     up(at);
     EXPECT_EQ(heard, std::vector<std::string>{"move_to_target"});
 }
