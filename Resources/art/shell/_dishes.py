@@ -95,11 +95,13 @@ def tick_badge(r=30):
             + kit.highlight(-r * .3, -r * .4, r * .3, r * .14, opacity=.6))
 
 
-def ghost(shapes, colour):
-    """The dish waiting to be made: shapes drawn in white become a pale stencil with a dotted rim."""
+def ghost(dish, shapes, colour):
+    """The dish waiting to be made: the dish itself, faded to grey, inside a dotted rim of its shapes (drawn in white)."""
+    grey = kit.svg.define('<filter id="{id}"><feColorMatrix type="saturate" values="0"/></filter>')
     rim = kit.darker(colour, .15)
     dotted = shapes.replace('fill="#ffffff"', f'fill="none" stroke="{rim}" stroke-width="6" stroke-dasharray="1 13"')
-    return kit.group(shapes, opacity=.6) + kit.group(dotted, stroke_linecap='round')
+    return (kit.group(shapes, opacity=.55) + kit.group(dish, filter=f'url(#{grey})', opacity=.3)
+            + kit.group(dotted, stroke_linecap='round'))
 
 
 def sparkle(size, colour='#ffffff'):

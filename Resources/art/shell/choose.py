@@ -92,7 +92,7 @@ def dish_picture(dish, packed):
             return at(cx, cy, DRAW[dish]()) + at(34, 34, tick_badge(28))
         shapes = STENCILS[dish]()
         glints = ''.join(at(x, y, sparkle(s, kit.darker(CLOTH[dish], .05))) for x, y, s in ((-96, -58, 12), (100, 52, 10), (88, -62, 8)))
-        return at(cx, cy, ghost(shapes, CLOTH[dish]) + glints)
+        return at(cx, cy, ghost(DRAW[dish](), shapes, CLOTH[dish]) + glints)
     return draw
 
 
