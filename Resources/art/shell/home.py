@@ -2,7 +2,7 @@
 drives along the road, rays turn behind the big play button.
 
 The background is 720 x 1680 and covers the 640 x 960 stage (x 40..680, y 360..1320 here) on any screen from 3:4 to
-9:21, with an "_h" twin. Stage heights (y up): road 8..95, bus wheels on it at about y 30, play button at 245,
+9:21, with an "_h" twin. Stage heights (y up): road 8..95, bus wheels on it at about y 30, play button at 262,
 blanket 320..630 with the dishes at about 470, hills at 560..690, the logo in the sky at 705."""
 import math
 import os
@@ -53,7 +53,7 @@ def hills():
 
 def tree(x, y, s):
     trunk = box(-8, -10, 16, 40, 6, '#b8773a', **ink('#8a5424', 3))
-    crown = ''.join(disc(cx, cy, r, kit.lit('#5fbf4a'), **ink('#3d8a30', 3)) for cx, cy, r in ((-18, -24, 24), (18, -24, 24), (0, -44, 28)))
+    crown = ''.join(disc(cx, cy, r, kit.lit('#5fbf4a'), **ink('#3d8a30', 3.5)) for cx, cy, r in ((-18, -24, 24), (18, -24, 24), (0, -44, 28)))
     return at(x, y, kit.shadow(trunk + crown) + trunk + crown + kit.highlight(-8, -56, 10, 6), scale=s)
 
 
