@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
+#include "AppDelegate.h"
+#include "PrivacyPage.h"
 #include "registry/MainScene.h"
+#include "systemfunction/desktop/DesktopPlatform.h"
 
 #include "audio/AudioEngine.h"
 #include "core/Object.h"
@@ -23,21 +26,24 @@ bool startGame(qe::GLView* view, bool sceneList)
     if (!director->renderer()) {
         return false;
     }
-    // Until the game's own start-up arrives, the developer list of screens is what starts.
-    MainScene::goToMainScene();
+    if (sceneList) {
+        MainScene::goToMainScene();
+        return true;
+    }
+    AppDelegate().applicationDidFinishLaunching();
+    // The shipped privacy page is a file address, which the opener lets through for this page only.
+    DesktopPlatform::setPrivacyPage(PrivacyPage::address());
     return true;
 }
 
 void enterBackground()
 {
-    qe::Director::getInstance()->pause();
-    qe::AudioEngine::getInstance()->pauseMusic();
+    AppDelegate().applicationDidEnterBackground();
 }
 
 void enterForeground()
 {
-    qe::Director::getInstance()->resume();
-    qe::AudioEngine::getInstance()->resumeMusic();
+    AppDelegate().applicationWillEnterForeground();
 }
 
 void stopGame()

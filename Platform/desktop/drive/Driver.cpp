@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "FoodData.h"
+#include "StartOver.h"
 #include "adloading/WallClock.h"
 #include "ads/desktop/DesktopAds.h"
 #include "app/Game.h"
@@ -7,6 +9,7 @@
 #include "drive/NodeJson.h"
 #include "registry/MainScene.h"
 #include "server/HttpConst.h"
+#include "systemfunction/desktop/DesktopPlatform.h"
 #include "view/HeadlessView.h"
 
 #include "audio/AudioEngine.h"
@@ -23,12 +26,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 namespace fs = std::filesystem;
 
@@ -123,6 +128,93 @@ void writeChange(JsonWriter& out, const qe::SceneChange& change)
     out.Bool(change.pushed);
 }
 
+const char* const kDishKeys[] = {"chicken", "corn", "cheesy", "milk"};
+const char* const kChoiceNames[] = {"milk", "milk_straw", "sauce", "box"};
+
+bool isOneOf(const std::string& word, const char* const (&names)[4])
+{
+    return std::find(std::begin(names), std::end(names), word) != std::end(names);
+}
+
+void writeCall(JsonWriter& out, const std::string& call, const std::vector<PlatformArg>& args)
+{
+    out.Key("call");
+    out.String(call.c_str());
+    out.Key("args");
+    out.StartArray();
+    for (const PlatformArg& arg : args) {
+        std::visit(
+            [&out](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    out.String(value.c_str());
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    out.Bool(value);
+                } else if constexpr (std::is_same_v<T, long long>) {
+                    out.Int64(value);
+                } else {
+                    out.Double(value);
+                }
+            },
+            arg);
+    }
+    out.EndArray();
+}
+
+void writeDishState(JsonWriter& out)
+{
+    out.Key("dish");
+    out.String(FoodData::getCurrentName().c_str());
+    out.Key("packed");
+    out.StartObject();
+    for (const char* key : kDishKeys) {
+        out.Key(key);
+        out.Int(FoodData::getNameState(key));
+    }
+    out.EndObject();
+    out.Key("choices");
+    out.StartObject();
+    for (const char* name : kChoiceNames) {
+        out.Key(name);
+        out.Int(FoodData::getNameIndex(name));
+    }
+    out.EndObject();
+}
+
+// The commands that set the dish state and how permission requests are answered.
+std::string dishCommand(const std::string& command, std::istringstream& words)
+{
+    std::string name;
+    words >> name;
+    if (command == "permission") {
+        if ((name != "grant" && name != "deny") || !restOf(words).empty()) {
+            return failure("permission takes grant or deny");
+        }
+        DesktopPlatform::setPermissionsGranted(name == "grant");
+        return success();
+    }
+    if (command == "dish") {
+        if (!isOneOf(name, kDishKeys) || !restOf(words).empty()) {
+            return failure("dish takes chicken, corn, cheesy or milk");
+        }
+        FoodData::setCurrentName(name);
+        return success();
+    }
+    int value = 0;
+    if (command == "packed") {
+        if (!isOneOf(name, kDishKeys) || !readArguments(words, {&value}) || (value != 0 && value != 1)) {
+            return failure("packed takes a dish key and 0 or 1");
+        }
+        FoodData::setNameState(name, value);
+        return success();
+    }
+    if (!isOneOf(name, kChoiceNames) || !readArguments(words, {&value})) {
+        return failure("choice takes milk, milk_straw, sauce or box and a number");
+    }
+    FoodData::setNameIndex(name, value);
+    return success();
+}
+
 } // namespace
 
 struct Driver::Frame
@@ -180,7 +272,6 @@ bool Driver::launch(const DriveOptions& options, std::string& error)
         return false;
     }
 
-    std::srand(options.seed);
     HttpConst::setServerUrls(options.promoUrl, options.pictureUrl);
     prepareFiles(*resources, (data / "writable").string() + "/");
     qe::AudioEngine::getInstance()->start(true);
@@ -204,10 +295,17 @@ bool Driver::launch(const DriveOptions& options, std::string& error)
     director()->setSceneChangeListener([this](const qe::SceneChange& change) {
         addEvent("screen", [&](JsonWriter& out) { writeChange(out, change); });
     });
+    DesktopPlatform::setStorageRoot((data / "storage").string());
+    DesktopPlatform::setPermissionsGranted(true);
+    DesktopPlatform::setCallListener([this](const std::string& call, const std::vector<PlatformArg>& args) {
+        addEvent("platform", [&](JsonWriter& out) { writeCall(out, call, args); });
+    });
     if (!startGame(view_)) {
         error = "The off-screen GL ES 2 context cannot draw.";
         return false;
     }
+    // After the game's start-up, which seeds from the clock: the seed given here decides.
+    std::srand(options.seed);
     return true;
 }
 
@@ -226,6 +324,8 @@ void Driver::shutdown()
     director()->setSceneChangeListener(nullptr);
     qe::AudioEngine::getInstance()->setStartListener(nullptr);
     qe::FileUtils::getInstance()->setMissingListener(nullptr);
+    DesktopPlatform::setCallListener(nullptr);
+    DesktopPlatform::setStorageRoot("");
     stopGame();
     WallClock::setSource(nullptr);
     view_ = nullptr;
@@ -342,7 +442,7 @@ std::string Driver::run(const std::string& line)
         return ads(restOf(words));
     }
     if (command == "dish" || command == "packed" || command == "choice" || command == "permission") {
-        return failure(command + " needs the game's shell, which this build does not have yet");
+        return dishCommand(command, words);
     }
     return failure("unknown command \"" + command + "\"");
 }
@@ -475,6 +575,8 @@ std::string Driver::open(const std::string& screen)
         return failure("screen \"" + screen + "\" could not be made");
     }
     scene->addChild(layer);
+    // What the loading screen would have done when it ended.
+    StartOver::install();
     director()->popToRootScene();
     director()->eventDispatcher()->setEnabled(true);
     director()->replaceScene(scene);
@@ -532,6 +634,7 @@ std::string Driver::stats()
     out.EndArray();
     out.Key("music");
     out.String(audio->playingMusic().c_str());
+    writeDishState(out);
     out.EndObject();
     return json.str();
 }

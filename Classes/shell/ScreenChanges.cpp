@@ -1,0 +1,219 @@
+// The table of all screen changes of the game. The screens of rows still missing are not part of this build yet;
+// a row joins when its screen does:
+//
+//     Row{"MakeCornStep1Layer.done", build<MakeCornStep2Layer>, fadeWhite(0.8f), Plain, Interlude::No, Stack::Keep,
+//     Loops::Keep},
+
+#include "ScreenChanges.h"
+
+#include "ChooseLayer.h"
+#include "FoodData.h"
+#include "HomeLayer.h"
+#include "LoadingLayer.h"
+
+#include "adloading/AdLoadingLayerBase.h"
+#include "covers/ZR_adLoadingLayer.h"
+#include "helpers/SoundPlayer.h"
+
+#include "action/Composite.h"
+#include "action/Instant.h"
+#include "core/Log.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "scene/Transition.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kInterludeZOrder = 9999;
+
+enum class Kind
+{
+    First,
+    None,
+    Fade,
+    PageTurn,
+};
+
+struct Transition
+{
+    Kind kind = Kind::None;
+    float seconds = 0;
+    qe::Color3B color{255, 255, 255};
+};
+
+constexpr Transition first{Kind::First};
+constexpr Transition none{Kind::None};
+constexpr Transition fadeWhite(float seconds)
+{
+    return {Kind::Fade, seconds, {255, 255, 255}};
+}
+constexpr Transition fadeBlue(float seconds)
+{
+    return {Kind::Fade, seconds, {47, 150, 180}};
+}
+constexpr Transition pageTurn(float seconds)
+{
+    return {Kind::PageTurn, seconds};
+}
+
+constexpr bool Plain = false;
+constexpr bool Physics = true;
+
+enum class Interlude
+{
+    No,
+    Yes,
+    // At once on the first dish chosen since launch, through the interlude afterwards.
+    AfterFirstChoice,
+};
+
+enum class Stack
+{
+    Keep,
+    // Down to the bottom scene first, so that a pushed one cannot stay behind.
+    Empty,
+    // On top of the running scene.
+    Push,
+};
+
+// Whether looping effects outlive the change. A start-over stops them, so that no loop whose id was kept by no
+// one (or handed on to a screen that never comes) plays on over the home screen.
+enum class Loops
+{
+    Keep,
+    Stop,
+};
+
+using Build = qe::Layer* (*)();
+
+template <class T> qe::Layer* build()
+{
+    return T::create();
+}
+
+struct Row
+{
+    const char* name;
+    Build screen;
+    Transition transition;
+    bool physics;
+    Interlude interlude;
+    Stack stack;
+    Loops loops;
+};
+
+// clang-format off
+const std::array rows{
+    Row{"Launch",            build<LoadingLayer>, first,          Plain, Interlude::No,  Stack::Keep,  Loops::Keep},
+    Row{"LoadingLayer.done", build<HomeLayer>,    pageTurn(1.2f), Plain, Interlude::No,  Stack::Keep,  Loops::Keep},
+    Row{"StartOver",         build<HomeLayer>,    pageTurn(1.2f), Plain, Interlude::Yes, Stack::Empty, Loops::Stop},
+    Row{"MenuStartOver",     build<HomeLayer>,    none,           Plain, Interlude::No,  Stack::Keep,  Loops::Stop},
+};
+// clang-format on
+
+const Row* find(const std::string& name)
+{
+    for (const Row& row : rows) {
+        if (name == row.name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// Loops that the leaving screen starts while the transition runs are caught when it ends.
+void silenceLoops(qe::Scene* incoming, float transitionSeconds)
+{
+    SoundPlayer::getInstance()->stopAllEffect();
+    if (transitionSeconds > 0) {
+        incoming->runAction(qe::Sequence::create({qe::DelayTime::create(transitionSeconds), qe::CallFunc::create([] {
+                                                      SoundPlayer::getInstance()->stopAllEffect();
+                                                  })}));
+    }
+}
+
+qe::Scene* wrap(const Transition& transition, qe::Scene* scene)
+{
+    switch (transition.kind) {
+    case Kind::Fade:
+        return qe::TransitionFade::create(transition.seconds, scene, transition.color);
+    case Kind::PageTurn:
+        return qe::TransitionPageTurn::create(transition.seconds, scene, false);
+    default:
+        return scene;
+    }
+}
+
+bool change(const Row& row)
+{
+    qe::Layer* screen = row.screen();
+    if (!screen) {
+        qe::log("screen change \"{}\" not made: its screen could not be built; the present screen stays", row.name);
+        return false;
+    }
+    qe::Director* director = qe::Director::getInstance();
+    if (row.stack == Stack::Empty) {
+        director->popToRootScene();
+    }
+    qe::Scene* scene = row.physics ? qe::Scene::createWithPhysics() : qe::Scene::create();
+    scene->addChild(screen);
+    if (row.loops == Loops::Stop) {
+        silenceLoops(scene, row.transition.seconds);
+    }
+    qe::Scene* shown = wrap(row.transition, scene);
+    if (row.transition.kind == Kind::First) {
+        director->runWithScene(shown);
+    } else if (row.stack == Stack::Push) {
+        director->pushScene(shown);
+    } else {
+        director->replaceScene(shown);
+    }
+    return true;
+}
+
+bool throughInterlude(const Row& row)
+{
+    switch (row.interlude) {
+    case Interlude::No:
+        return false;
+    case Interlude::Yes:
+        return true;
+    case Interlude::AfterFirstChoice:
+        if (FoodData::getIsFirst()) {
+            FoodData::setIsFirst(false);
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool ScreenChanges::request(const std::string& name)
+{
+    const Row* row = find(name);
+    if (!row) {
+        qe::log("no screen change \"{}\" in this build", name);
+        return false;
+    }
+    if (!throughInterlude(*row)) {
+        return change(*row);
+    }
+    AdLoadingLayerBase::loadingDoneCallback = [name] { perform(name); };
+    AdLoadingLayerBase::showLoading<ZR_adLoadingLayer>(false, nullptr, kInterludeZOrder);
+    return true;
+}
+
+bool ScreenChanges::perform(const std::string& name)
+{
+    const Row* row = find(name);
+    return row && change(*row);
+}
+
+bool ScreenChanges::has(const std::string& name)
+{
+    return find(name) != nullptr;
+}
