@@ -4,6 +4,7 @@
 
 #include "dialog/KeyBackEvent.h"
 #include "dialog/MyDialog.h"
+#include "helpers/SoundPlayer.h"
 
 #include "input/EventDispatcher.h"
 #include "input/EventListenerTouch.h"
@@ -25,12 +26,15 @@ class DialogPlayTest : public DriverTest
 protected:
     void SetUp() override
     {
-        // One for the whole run, made before the fixture counts the game's objects.
+        // Made once for the whole run, before the fixture counts the game's objects.
         KeyBackEvent::getInstance();
+        SoundPlayer::getInstance();
         DriverTest::SetUp();
-        // As the game's start-up sets them.
         oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();
         qe::FileUtils::getInstance()->setSearchPaths({"stagedeck/", "ios/", "android/"});
+        // The popups are shown over a quiet scene, not over the loading screen that moves on by itself.
+        send("step 1");
+        qe::Director::getInstance()->replaceScene(qe::Scene::create());
         send("step 1");
     }
     void TearDown() override

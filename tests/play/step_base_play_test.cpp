@@ -3,6 +3,7 @@
 #include "DriverFixture.h"
 
 #include "dialog/KeyBackEvent.h"
+#include "helpers/SoundPlayer.h"
 #include "screens/BaseStepLayer.h"
 
 #include "action/Transform.h"
@@ -47,9 +48,12 @@ protected:
     void SetUp() override
     {
         KeyBackEvent::getInstance();
+        SoundPlayer::getInstance();
         DriverTest::SetUp();
         oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();
         qe::FileUtils::getInstance()->setSearchPaths({"stagedeck/", "ios/", "android/"});
+        send("step 1");
+        qe::Director::getInstance()->replaceScene(qe::Scene::create());
         send("step 1");
         std::filesystem::path scene = std::filesystem::temp_directory_path() / "quillaby-table-step.stg";
         std::ofstream(scene) << R"({"root": {"children": [
