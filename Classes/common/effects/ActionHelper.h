@@ -6,12 +6,13 @@
 
 #include "effects/ShowDirection.h"
 
+// The returned actions go straight into runAction, which needs to see them as actions.
+#include "action/Action.h"
 #include "core/Geometry.h"
 
 #include <functional>
 
 namespace qe {
-class ActionInterval;
 class Node;
 class Sprite;
 } // namespace qe

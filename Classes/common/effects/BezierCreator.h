@@ -1,13 +1,10 @@
 #pragma once
 // Chained Bezier moves through a list of points.
 
+#include "action/Action.h"
 #include "core/Geometry.h"
 
 #include <vector>
-
-namespace qe {
-class ActionInterval;
-}
 
 class BezierCreator
 {
