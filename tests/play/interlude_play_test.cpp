@@ -115,17 +115,29 @@ protected:
     std::vector<std::string> oldPaths_;
 };
 
-TEST_F(InterludePlay, AFailedAdvertLetsTheScreenChangeAfterTheWaitForIt)
+TEST_F(InterludePlay, AFailedAdvertLetsTheScreenChangeOnTheFrameAfterItsFailure)
 {
     tap();
-    send("step 1");
+    unsigned asked = send("step 1")["frame"].GetUint();
     EXPECT_EQ(completions, 0) << "never in the frame that asked";
     send("step 1");
     EXPECT_TRUE(coverUp());
-    int frames = framesUntilNextScreen(600);
-    EXPECT_GE(frames, 88);
-    EXPECT_LE(frames, 95);
-    send("step 120");
+    rapidjson::Document state = send("step 200");
+    unsigned request = 0, change = 0;
+    for (const auto& event : state["events"].GetArray()) {
+        std::string type = event["type"].GetString();
+        if (type == "platform" && std::string(event["call"].GetString()) == "showAds" &&
+            event["args"][0].GetInt() == 4) {
+            request = event["frame"].GetUint();
+        } else if (type == "screen" && std::string(event["name"].GetString()) == "InterludeNextLayer") {
+            change = event["frame"].GetUint();
+        }
+    }
+    // Up on the frame after the ask, the request 1.5 s later; its failure arrives in the next frame and the
+    // change begins in the one after.
+    EXPECT_GE(request, asked + 90);
+    EXPECT_LE(request, asked + 92);
+    EXPECT_EQ(change, request + 2);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(coverUp());
 }
