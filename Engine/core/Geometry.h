@@ -12,7 +12,8 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Mat4 = glm::mat4;
 
-struct Size {
+struct Size
+{
     float width = 0;
     float height = 0;
     Size() = default;
@@ -21,7 +22,8 @@ struct Size {
     Size operator*(float k) const { return {width * k, height * k}; }
 };
 
-struct Rect {
+struct Rect
+{
     Vec2 origin{0, 0};
     Size size;
     Rect() = default;
@@ -48,12 +50,14 @@ struct Rect {
     }
 };
 
-struct Color3B {
+struct Color3B
+{
     uint8_t r = 255, g = 255, b = 255;
     bool operator==(const Color3B&) const = default;
 };
 
-struct Color4B {
+struct Color4B
+{
     uint8_t r = 255, g = 255, b = 255, a = 255;
     Color4B() = default;
     Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
@@ -61,7 +65,8 @@ struct Color4B {
     bool operator==(const Color4B&) const = default;
 };
 
-struct Color4F {
+struct Color4F
+{
     float r = 1, g = 1, b = 1, a = 1;
     Color4F() = default;
     Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}

@@ -12,7 +12,10 @@ std::function<void(std::string_view)>& sink()
 }
 } // namespace
 
-void setLogSink(std::function<void(std::string_view)> s) { sink() = std::move(s); }
+void setLogSink(std::function<void(std::string_view)> s)
+{
+    sink() = std::move(s);
+}
 
 void logLine(std::string_view line)
 {

@@ -14,8 +14,7 @@ void logLine(std::string_view line);
 // Where lines go; the default writes them to standard error. The platform layer may redirect them.
 void setLogSink(std::function<void(std::string_view)> sink);
 
-template <class... Args>
-void log(fmt::format_string<Args...> format, Args&&... args)
+template <class... Args> void log(fmt::format_string<Args...> format, Args&&... args)
 {
     logLine(fmt::format(format, std::forward<Args>(args)...));
 }

@@ -18,7 +18,10 @@ std::vector<Object*>& pending()
 }
 } // namespace
 
-Object::Object() { ++liveObjects; }
+Object::Object()
+{
+    ++liveObjects;
+}
 
 Object::~Object()
 {
@@ -48,9 +51,15 @@ Object* Object::autorelease()
     return this;
 }
 
-int Object::liveCount() { return liveObjects; }
+int Object::liveCount()
+{
+    return liveObjects;
+}
 
-void AutoreleasePool::add(Object* object) { pending().push_back(object); }
+void AutoreleasePool::add(Object* object)
+{
+    pending().push_back(object);
+}
 
 void AutoreleasePool::drain()
 {

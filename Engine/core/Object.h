@@ -11,7 +11,8 @@ namespace qe {
 
 class WeakFlag;
 
-class Object {
+class Object
+{
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -37,7 +38,8 @@ private:
 };
 
 // The pool of pending releases. The director drains it once a frame, after drawing.
-class AutoreleasePool {
+class AutoreleasePool
+{
 public:
     static void add(Object* object);
     static void drain();
@@ -46,8 +48,7 @@ public:
 
 // Two-phase creation, written once: allocate without throwing, run `init(args...)`, hand back with a pending
 // release, or null when allocation or initialisation fails.
-template <class T, class... Args>
-T* create(Args&&... args)
+template <class T, class... Args> T* create(Args&&... args)
 {
     T* object = new (std::nothrow) T();
     if (!object) {

@@ -10,19 +10,15 @@
 
 namespace qe {
 
-template <class T>
-class Ref {
+template <class T> class Ref
+{
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object) { retainIt(); }
     Ref(const Ref& other) : object_(other.object_) { retainIt(); }
     Ref(Ref&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
-    template <class U>
-    Ref(const Ref<U>& other) : object_(other.get())
-    {
-        retainIt();
-    }
+    template <class U> Ref(const Ref<U>& other) : object_(other.get()) { retainIt(); }
     ~Ref() { releaseIt(); }
 
     Ref& operator=(const Ref& other)
@@ -77,7 +73,8 @@ private:
 };
 
 // Shared by an object and the weak handles to it; outlives the object while handles remain.
-class WeakFlag {
+class WeakFlag
+{
 public:
     static WeakFlag* of(Object* object);
     void acquire() { ++handles_; }
@@ -91,8 +88,8 @@ private:
     bool alive_ = true;
 };
 
-template <class T>
-class Weak {
+template <class T> class Weak
+{
 public:
     Weak() = default;
     Weak(std::nullptr_t) {}

@@ -5,7 +5,8 @@
 
 namespace {
 
-class Probe : public qe::Object {
+class Probe : public qe::Object
+{
 public:
     bool init(int v)
     {
