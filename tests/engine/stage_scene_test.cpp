@@ -257,6 +257,8 @@ TEST(StageScene, MalformedFileLogsOneLineWithItsNameAndPlaceAndGivesNothing)
          "missing.stg: root.children[0].include"},
         {"loop.stg", R"({"root": {"include": "loop.stg"}})", "loop.stg: includes itself"},
         {"outer.stg", R"({"root": {"include": "bad.stg"}})", "bad.stg: root: expected an object"},
+        {"empty.stg", "", "empty.stg"},
+        {"blank.stg", "  // nothing here\n", "blank.stg"},
     };
     for (const Case& c : cases) {
         SceneFiles files;
