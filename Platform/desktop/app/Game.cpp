@@ -10,12 +10,15 @@
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "storage/FileUtils.h"
+#include "storage/UserDefault.h"
 
 void prepareFiles(const std::string& resources, const std::string& writable)
 {
     qe::FileUtils* files = qe::FileUtils::getInstance();
     files->setResourceRoot(resources);
     files->setWritablePath(writable);
+    // Settings read from an earlier folder are forgotten.
+    qe::UserDefault::getInstance()->reload();
 }
 
 bool startGame(qe::GLView* view, bool sceneList)
