@@ -1,6 +1,7 @@
 #include "interlude_fixture.h"
 
 #include "ads/AdsManagerJni.h"
+#include "ads/InterstitialAds.h"
 
 #include "scene/Scene.h"
 
@@ -172,6 +173,25 @@ TEST_F(InterludeTest, ACloseOfAnotherKindRerunsTheCheckAtOnce)
     stepUntilDone(10);
     ASSERT_EQ(doneFrames.size(), 1u);
     EXPECT_EQ(doneFrames[0], heard + 1);
+}
+
+} // namespace
+
+namespace {
+
+// A cross-promotion advert that has not opened by the longest wait gives way to an interstitial that is ready.
+TEST_F(InterludeTest, ACrossPromotionRequestFallsBackToAReadyInterstitial)
+{
+    DesktopAds::setInterstitialAnswer(InterstitialAnswer::Show);
+    InterstitialAds::getInstance()->preload();
+    step(1);
+    AdLoadingLayerBase::loadingDoneCallback = [this] { doneFrames.push_back(frame); };
+    AdLoadingLayerBase::showLoading<ZR_adLoadingLayer>(true, nullptr, 9999);
+    stepSeconds(10);
+    EXPECT_TRUE(doneFrames.empty()) << "the interstitial opened in its place and holds the cover";
+    ASSERT_TRUE(DesktopAds::closeInterstitial());
+    stepUntilDone(10);
+    EXPECT_EQ(doneFrames.size(), 1u);
 }
 
 } // namespace
