@@ -147,7 +147,8 @@ TEST_F(PromotionServerTest, TextAnswersEndInTheRightCallback)
         {"empty", "", 200, false},
         {"trailing text", R"({"ret":0} and more)", 200, false},
         {"deep nesting", deep, 200, false},
-        {"deep nesting inside an object", deepInside, 200, true},
+        {"deep nesting inside an object", deepInside, 200, false},
+        {"shallow nesting", R"({"data":[[[[{"a":[1]}]]]],"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", 200, true},
         {"server error", R"({"ret":0})", 500, false},
         {"not found", R"({"ret":0})", 404, false},
         {"format text", R"({"ret":0,"data":"%s%n%s%n"})", 200, true},
@@ -178,7 +179,7 @@ TEST_F(PromotionServerTest, EndlessAndHugeBodiesFailInBoundedMemory)
 {
     PromotionServer server;
     server.endless("/endless");
-    server.json("/huge", R"({"ret":0,"pad":")" + std::string(40 * 1024 * 1024, 'x') + "\"}");
+    server.json("/huge", R"({"ret":0,"pad":")" + std::string(10 * 1024 * 1024, 'x') + "\"}");
     EXPECT_TRUE(get(server.base() + "/endless", "json", 30).failure);
     EXPECT_TRUE(get(server.base() + "/huge", "json", 30).failure);
 }

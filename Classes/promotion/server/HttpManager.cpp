@@ -45,6 +45,7 @@ HttpManager::HttpManager()
     client->setConnectTimeout(kConnectSeconds);
     // A server that never finishes its answer must not hold the child's screen for long.
     client->setReadTimeout(kReadSeconds);
+    client->setMaxBodyBytes(kMostBodyBytes);
 }
 
 void HttpManager::sendGetRequest(const std::string& url, const std::string& tag, TextCallback success,

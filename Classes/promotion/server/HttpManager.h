@@ -6,6 +6,7 @@
 
 #include "helpers/SingleInstance.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     // Connecting may take this long; the whole transfer at most this plus the read limit.
     static constexpr int kConnectSeconds = 5;
     static constexpr int kReadSeconds = 24;
+    // The largest answer taken; far more than any list or picture of the server needs.
+    static constexpr int64_t kMostBodyBytes = 8 * 1024 * 1024;
     // The longest side of a picture that is decoded.
     static constexpr int kMostPictureSide = 4096;
 

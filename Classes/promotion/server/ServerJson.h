@@ -8,7 +8,7 @@
 
 namespace server_json {
 
-// True when `body` is one JSON object; `doc` then holds it.
+// True when `body` is one JSON object, nested no deeper than an answer would be; `doc` then holds it.
 bool parseObject(const std::string& body, rapidjson::Document& doc);
 // The integer member, or 0 when missing, of another type or out of range.
 int readInt(const rapidjson::Value& object, const char* key);
