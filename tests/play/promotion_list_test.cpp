@@ -116,3 +116,31 @@ TEST_F(PromotionListTest, AFailedListShowsNoOverlay)
 }
 
 } // namespace
+
+namespace {
+
+class PromotionListLandscapeTest : public PromotionListTest
+{
+protected:
+    DriveOptions options() const override
+    {
+        DriveOptions o = PromotionListTest::options();
+        o.width = 960;
+        o.height = 640;
+        return o;
+    }
+};
+
+TEST_F(PromotionListLandscapeTest, TheLandscapePanelHoldsWideRows)
+{
+    server.json("/project/getNewListIcon",
+                promo_fixture::listJson({"/icons/pancake.png", "/icons/berry.png", "/icons/garden.png"}));
+    open();
+    ASSERT_NE(listView(), nullptr);
+    EXPECT_EQ(listView()->getItem(0)->contentSize().width, 650);
+    EXPECT_TRUE(closer()->isVisible());
+    send("step 90");
+    EXPECT_TRUE(send("shot /tmp/promotion_list_landscape.png")["ok"].GetBool());
+}
+
+} // namespace

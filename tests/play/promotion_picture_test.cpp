@@ -114,3 +114,31 @@ TEST_F(PromotionPictureTest, WhateverTheServerAnswersTheDoneCallbackRuns)
 }
 
 } // namespace
+
+namespace {
+
+class PromotionPictureLandscapeTest : public PromotionPictureTest
+{
+protected:
+    DriveOptions options() const override
+    {
+        DriveOptions o = PromotionPictureTest::options();
+        o.width = 960;
+        o.height = 640;
+        return o;
+    }
+};
+
+TEST_F(PromotionPictureLandscapeTest, TheLandscapePictureIsTheWideOne)
+{
+    server.bytes("/full/h.png", promo_fixture::drawnPng(715, 490, {0.95f, 0.55f, 0.2f}, 5));
+    server.json("/project/getNewFullImg", popupJson("full/v.png"));
+    show();
+    settle(12);
+    settle(60);
+    EXPECT_TRUE(std::filesystem::exists(writable("h.png")));
+    EXPECT_FALSE(std::filesystem::exists(writable("v.png")));
+    EXPECT_TRUE(send("shot /tmp/promotion_picture_landscape.png")["ok"].GetBool());
+}
+
+} // namespace

@@ -32,9 +32,11 @@ def band(w, h):
         b = a + math.pi / 16
         r = max(w, h)
         rays += path(f'M0 0L{r * math.cos(a):.1f} {r * math.sin(a):.1f}L{r * math.cos(b):.1f} {r * math.sin(b):.1f}Z',
-                     P.YELLOW_LIGHT, opacity=.55)
+                     P.YELLOW_LIGHT, opacity=.45)
     glow = oval(0, 0, w * .48, h * .46, radial(('#fff8d8', .9), ('#fff8d8', 0), cx=.5, cy=.5, r=.5))
-    return kit.clipped(box(0, 0, w, h, h * .4, '#fff'), at(w / 2, h / 2, rays + glow))
+    # The rays fade out towards the band's edges instead of ending on a line.
+    fade = oval(w / 2, h / 2, w / 2, h / 2, radial('#ffffff', ('#ffffff', .8), ('#010101', 1), cx=.5, cy=.5, r=.5))
+    return kit.masked(fade, at(w / 2, h / 2, rays + glow))
 
 
 def title():
