@@ -1,8 +1,5 @@
 // The table of all screen changes of the game. The screens of rows still missing are not part of this build yet;
-// a row joins when its screen does:
-//
-//     Row{"MakeCornStep1Layer.done", build<MakeCornStep2Layer>, fadeWhite(0.8f), Plain, Interlude::No, Stack::Keep,
-//     Loops::Keep},
+// a row joins, as one line of `rows`, when its screen does.
 
 #include "ScreenChanges.h"
 
@@ -10,6 +7,7 @@
 #include "FoodData.h"
 #include "HomeLayer.h"
 #include "LoadingLayer.h"
+#include "MakeCornStep1Layer.h"
 
 #include "adloading/AdLoadingLayerBase.h"
 #include "covers/ZR_adLoadingLayer.h"
@@ -31,6 +29,8 @@ constexpr int kInterludeZOrder = 9999;
 enum class Kind
 {
     First,
+    // The running scene is popped; with one scene on the stack the run ends.
+    Pop,
     None,
     Fade,
     PageTurn,
@@ -45,6 +45,7 @@ struct Transition
 
 constexpr Transition first{Kind::First};
 constexpr Transition none{Kind::None};
+constexpr Transition pop{Kind::Pop};
 constexpr Transition fadeWhite(float seconds)
 {
     return {Kind::Fade, seconds, {255, 255, 255}};
@@ -96,6 +97,7 @@ template <class T> qe::Layer* build()
 struct Row
 {
     const char* name;
+    // Null only where the change pops.
     Build screen;
     Transition transition;
     bool physics;
@@ -106,10 +108,12 @@ struct Row
 
 // clang-format off
 const std::array rows{
-    Row{"Launch",            build<LoadingLayer>, first,          Plain, Interlude::No,  Stack::Keep,  Loops::Keep},
-    Row{"LoadingLayer.done", build<HomeLayer>,    pageTurn(1.2f), Plain, Interlude::No,  Stack::Keep,  Loops::Keep},
-    Row{"StartOver",         build<HomeLayer>,    pageTurn(1.2f), Plain, Interlude::Yes, Stack::Empty, Loops::Stop},
-    Row{"MenuStartOver",     build<HomeLayer>,    none,           Plain, Interlude::No,  Stack::Keep,  Loops::Stop},
+    Row{"Launch",             build<LoadingLayer>,       first,           Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"LoadingLayer.done",  build<HomeLayer>,          pageTurn(1.2f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"ChooseLayer.corn",   build<MakeCornStep1Layer>, fadeWhite(0.8f), Plain, Interlude::AfterFirstChoice, Stack::Keep,  Loops::Keep},
+    Row{"EatLayer.btn_pre",   nullptr,                   pop,             Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"StartOver",          build<HomeLayer>,          pageTurn(1.2f),  Plain, Interlude::Yes,              Stack::Empty, Loops::Stop},
+    Row{"MenuStartOver",      build<HomeLayer>,          none,            Plain, Interlude::No,               Stack::Keep,  Loops::Stop},
 };
 // clang-format on
 
@@ -148,6 +152,10 @@ qe::Scene* wrap(const Transition& transition, qe::Scene* scene)
 
 bool change(const Row& row)
 {
+    if (row.transition.kind == Kind::Pop) {
+        qe::Director::getInstance()->popScene();
+        return true;
+    }
     qe::Layer* screen = row.screen();
     if (!screen) {
         qe::log("screen change \"{}\" not made: its screen could not be built; the present screen stays", row.name);
