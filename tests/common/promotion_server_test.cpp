@@ -196,6 +196,23 @@ TEST_F(PromotionServerTest, OnlyHttpAndHttpsAreSpokenRedirectsIncluded)
     EXPECT_TRUE(get(server.base() + "/tofine").success);
 }
 
+TEST_F(PromotionServerTest, APostSendsAnEmptyBody)
+{
+    PromotionServer server;
+    std::string received = "unset";
+    server.routes().Post("/post", [&received](const httplib::Request& req, httplib::Response& res) {
+        received = req.body;
+        res.set_content(R"({"ret":0})", "application/json");
+    });
+    Outcome outcome;
+    HttpManager::getInstance()->sendPostRequest(
+        server.base() + "/post", "json", [&](const std::string&) { outcome.success = true; },
+        [&] { outcome.failure = true; });
+    pump(outcome);
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(received, "");
+}
+
 TEST_F(PromotionServerTest, TlsWithAnUntrustedCertificateFailsAndWithATrustedOneSucceeds)
 {
     PromotionServer server(true);

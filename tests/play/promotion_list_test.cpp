@@ -99,7 +99,18 @@ TEST_F(PromotionListTest, RowsWhoseIconsCannotBeHadStillLetTheCloseButtonCome)
     EXPECT_FALSE(std::filesystem::exists(writable("garbage.png")));
 }
 
-TEST_F(PromotionListTest, AnEmptyListShowsThePanelWithItsCloseButtonAndAFailedOneShowsNothing)
+TEST_F(PromotionListTest, ACachedPictureThatDoesNotDecodeIsFetchedAgainAndReplaced)
+{
+    server.json("/project/getNewListIcon", promo_fixture::listJson({"/icons/pancake.png"}));
+    std::ofstream(writable("pancake.png")) << "half a picture";
+    open();
+    EXPECT_EQ(server.hits("/icons/pancake.png"), 1);
+    EXPECT_TRUE(closer()->isVisible());
+    qe::Image image;
+    EXPECT_TRUE(image.initWithFile(writable("pancake.png")));
+}
+
+TEST_F(PromotionListTest, AnEmptyListShowsThePanelWithItsCloseButton)
 {
     server.json("/project/getNewListIcon", R"({"ret":0,"data":[]})");
     open();
