@@ -4,6 +4,12 @@
 // whether the scene stack is emptied, is one row of the table in ScreenChanges.cpp.
 //
 //     ScreenChanges::request("ChooseLayer.corn");
+//
+// A change is named after the screen it leaves and what leads away: "Launch", "LoadingLayer.done",
+// "ChooseLayer.<dish key>", "<step screen>.done" (the nugget, corn and cheese-and-potato steps), "<screen>.btn_next",
+// "<screen>.reset" (a reset confirmed: DecNugLayer, meltbakeDecorationLayer, SelectMilkLayer, SelectBoxLayer),
+// "meltbakeDecorationLayer.btn_pre", "AddFoodToBox.more" (dishes still to pack), "AddFoodToBox.allPacked",
+// "EatLayer.eat_again", "EatLayer.btn_pre" (ends the run), "StartOver" and "MenuStartOver".
 
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "HomeLayer.h"
+#include "ScreenChanges.h"
 
 #include "screens/BaseStepLayer.h"
 
@@ -200,6 +201,14 @@ TEST_F(ShellFlowTest, PlayWithAnUnknownNextScreenStaysHomeAndStillAsksForTheBann
     EXPECT_TRUE(saw("effect sound/start.mp3"));
     EXPECT_TRUE(seen("screen").empty());
     EXPECT_TRUE(saw("platform showAds 8"));
+}
+
+TEST_F(ShellFlowTest, LeavingByTheEatingScreensDoorPopsTheOnlySceneAndEndsTheRun)
+{
+    open("ChooseLayer");
+    EXPECT_TRUE(ScreenChanges::request("EatLayer.btn_pre"));
+    ASSERT_TRUE(stepUntil([](const rapidjson::Document& s) { return s["ended"].GetBool(); }, 5));
+    EXPECT_FALSE(ScreenChanges::request("NoSuchScreen.done"));
 }
 
 } // namespace
