@@ -71,6 +71,10 @@ TEST_F(ShellFlowTest, LaunchLoadsTurnsThePageHomeAndPlayLeadsToTheChoiceThroughT
     EXPECT_FALSE(shown("btn_play")) << "play comes last";
     playToHome();
     shoot("home");
+    tap("btn_privacy");
+    std::vector<std::string> opened = seen("platform openUrl");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("file://") && opened[0].ends_with("/privacy/privacy.html")) << opened[0];
 
     tap("btn_play");
     ASSERT_TRUE(reach("ChooseLayer", 600));
