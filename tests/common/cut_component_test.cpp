@@ -1,4 +1,5 @@
 #include "components_fixture.h"
+#include "temp_folder.h"
 
 #include "CutComponent.h"
 #include "shapes/ZRRect.h"
@@ -26,7 +27,7 @@ protected:
         // A silent stand-in for the cut sound, so its starts can be heard.
         std::filesystem::create_directories(dir / "sound");
         std::ofstream(dir / "sound/cut.mp3") << "x";
-        qe::FileUtils::getInstance()->setResourceRoot(dir.string());
+        qe::FileUtils::getInstance()->setResourceRoot(dir.path().string());
         qe::AudioEngine::getInstance()->start(true);
         qe::AudioEngine::getInstance()->setStartListener([this](const qe::SoundStart& s) { sounds.push_back(s.file); });
         knife = box({50, 50}, {40, 100});
@@ -71,7 +72,7 @@ protected:
         up(at);
     }
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby_cut";
+    const TempFolder dir{"quillaby-cut"};
     qe::Node* knife = nullptr;
     qe::Node* blade = nullptr;
     CutComponent* cut = nullptr;

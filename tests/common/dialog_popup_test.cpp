@@ -2,6 +2,7 @@
 #include "dialog/MyDialog.h"
 
 #include "step_base_stage.h"
+#include "temp_folder.h"
 
 #include "storage/FileUtils.h"
 #include "ui/Text.h"
@@ -41,8 +42,7 @@ class DialogTest : public StageTest
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() / "quillaby_dialog_test";
-        std::filesystem::create_directories(dir_);
+        dir_ = folder_.path();
         std::ofstream(dir_ / "pop.stg") << kPopup;
         std::ofstream(dir_ / "screen.stg") << kScreen;
         oldRoot_ = qe::FileUtils::getInstance()->resourceRoot();
@@ -77,6 +77,7 @@ protected:
     std::vector<bool> stillInScene;
 
 private:
+    TempFolder folder_{"quillaby-dialog"};
     std::filesystem::path dir_;
     std::string oldRoot_;
 };

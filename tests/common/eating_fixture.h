@@ -3,6 +3,7 @@
 // food and bite pictures written for the test, and real touches through the director's input queue.
 
 #include "engine/scene_fixture.h"
+#include "temp_folder.h"
 
 #include "core/Ref.h"
 #include "input/InputQueue.h"
@@ -97,7 +98,7 @@ protected:
                 pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, uint8_t(on ? 255 : 0)});
             }
         }
-        const std::string path = ::testing::TempDir() + name;
+        const std::string path = (folder / name).string();
         qe::Ref<qe::Image> image = qe::create<qe::Image>(side, side, std::move(pixels));
         EXPECT_TRUE(image->saveToFile(path));
         return path;
@@ -128,6 +129,7 @@ protected:
     }
     void seconds(float s) { frames(int(s * 60 + 0.5f)); }
 
+    TempFolder folder{"quillaby-eating"};
     qe::Ref<qe::Scene> scene;
     std::string foodPicture;
     std::string bitePicture;

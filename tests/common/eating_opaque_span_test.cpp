@@ -25,7 +25,7 @@ TEST_F(OpaqueSpanTest, EachColumnGivesItsFirstAndLastOpaqueRowAsHeights)
             pixels.insert(pixels.end(), {255, 255, 255, column[y]});
         }
     }
-    const std::string path = ::testing::TempDir() + "columns.png";
+    const std::string path = (folder / "columns.png").string();
     ASSERT_TRUE(qe::create<qe::Image>(4, 6, std::move(pixels))->saveToFile(path));
     qe::Ref<qe::Sprite> picture = qe::Sprite::create(path);
     picture->setAnchorPoint({0, 0});

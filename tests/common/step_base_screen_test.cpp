@@ -4,6 +4,7 @@
 #include "helpers/SoundPlayer.h"
 
 #include "step_base_stage.h"
+#include "temp_folder.h"
 
 #include "audio/AudioEngine.h"
 #include "storage/FileUtils.h"
@@ -25,6 +26,8 @@ class ProbeStepLayer : public DynClass<ProbeStepLayer, BaseStepLayer>
 public:
     static inline std::string file = "Probe.stg";
     static inline std::vector<std::string> nextSideBtns{"btn_home"};
+    // When set, the scene-file layer gets a button callback of the screen's own before it enters.
+    static inline bool ownCallback = false;
 
     bool init()
     {
@@ -33,6 +36,9 @@ public:
         }
         sideBtns = nextSideBtns;
         studioLayer = StudioLayer::create(file);
+        if (ownCallback) {
+            studioLayer->setBtnClickCallBack([this](qe::Widget* widget) { ownReleased.push_back(widget->name()); });
+        }
         addChild(studioLayer);
         return true;
     }
@@ -42,6 +48,7 @@ public:
     const char* className() const override { return "ProbeStepLayer"; }
 
     std::vector<std::string> released;
+    std::vector<std::string> ownReleased;
 };
 
 // Buttons 96 points wide, a background of the given size, all without pictures.
@@ -63,8 +70,7 @@ class StepBaseTest : public StageTest
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() / "quillaby_step_base_test";
-        std::filesystem::create_directories(dir_);
+        dir_ = folder_.path();
         oldRoot_ = qe::FileUtils::getInstance()->resourceRoot();
         qe::FileUtils::getInstance()->setResourceRoot(dir_.string());
         qe::AudioEngine::getInstance()->start(true);
@@ -72,6 +78,7 @@ protected:
         qe::AudioEngine::getInstance()->setStartListener(nullptr);
         writeScreen(640, 1200);
         ProbeStepLayer::nextSideBtns = {"btn_home"};
+        ProbeStepLayer::ownCallback = false;
     }
     void TearDown() override
     {
@@ -93,6 +100,7 @@ protected:
     }
     Vec2 worldOf(Node* node) { return node->parent()->convertToWorldSpace(node->position()); }
 
+    TempFolder folder_{"quillaby-step-base"};
     std::filesystem::path dir_;
 
 private:
@@ -163,6 +171,16 @@ TEST_F(StepBaseTest, ClassWideHandlerTakesTheButtonBeforeTheScreen)
     EXPECT_EQ(homeHandlerCalls, before + 1);
     EXPECT_EQ(screen->released, std::vector<std::string>{"btn_play"});
     *BaseStepLayer::clickBtns = game;
+}
+
+TEST_F(StepBaseTest, AScreensOwnButtonCallbackIsKept)
+{
+    ProbeStepLayer::ownCallback = true;
+    ProbeStepLayer* screen = enterScreen();
+    seconds(1.2f);
+    tap({320, 480});
+    EXPECT_EQ(screen->ownReleased, std::vector<std::string>{"btn_play"});
+    EXPECT_TRUE(screen->released.empty()) << "the router was not put in its place";
 }
 
 TEST_F(StepBaseTest, NextButtonPulsesAndItsLightTurns)

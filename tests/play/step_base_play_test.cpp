@@ -2,6 +2,8 @@
 // hand it brings.
 #include "DriverFixture.h"
 
+#include "common/temp_folder.h"
+
 #include "dialog/KeyBackEvent.h"
 #include "helpers/SoundPlayer.h"
 #include "screens/BaseStepLayer.h"
@@ -55,7 +57,7 @@ protected:
         send("step 1");
         qe::Director::getInstance()->replaceScene(qe::Scene::create());
         send("step 1");
-        std::filesystem::path scene = std::filesystem::temp_directory_path() / "quillaby-table-step.stg";
+        std::filesystem::path scene = folder_ / "table-step.stg";
         std::ofstream(scene) << R"({"root": {"children": [
             {"kind": "Sprite", "name": "bg", "picture": "stagedeck/PNG/bg/table_wood.png", "dock": "center"}]}})";
         TableStepLayer::file = scene.string();
@@ -73,6 +75,7 @@ protected:
     TableStepLayer* screen = nullptr;
 
 private:
+    TempFolder folder_{"quillaby-table-step"};
     std::vector<std::string> oldPaths_;
 };
 

@@ -35,12 +35,6 @@ constexpr float kNextGrow = 0.65f;
 constexpr float kNextShrink = 0.5f;
 constexpr float kHDScale = 0.5f;
 
-// Whether a screen installed its own button callback: the scene-file layer keeps it to itself and its kind.
-struct CallbackProbe : StudioLayer
-{
-    static bool isSet(StudioLayer* layer) { return bool(layer->*(&CallbackProbe::btnClickCallBack)); }
-};
-
 // The picture file a node shows, or "".
 std::string picturePathOf(Node* node)
 {
@@ -201,7 +195,7 @@ void BaseStepLayer::onEnterTransitionDidFinish()
     if (!studioLayer) {
         return;
     }
-    if (!CallbackProbe::isSet(studioLayer)) {
+    if (!studioLayer->getBtnClickCallBack()) {
         studioLayer->setBtnClickCallBack([self](Widget* widget) {
             if (BaseStepLayer* screen = self.get()) {
                 screen->routeButton(widget);

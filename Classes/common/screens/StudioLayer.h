@@ -79,6 +79,7 @@ public:
     qe::Timeline* getAction() const { return timeline_.get(); }
     qe::Node* getRoot() const { return root_.get(); }
     const std::string& getFileName() const { return fileName_; }
+    const std::function<void(qe::Widget*)>& getBtnClickCallBack() const { return btnClickCallBack; }
     void setBtnClickCallBack(std::function<void(qe::Widget*)> callback) { btnClickCallBack = std::move(callback); }
 
     void onEnterTransitionDidFinish() override;
