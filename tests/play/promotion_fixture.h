@@ -1,6 +1,8 @@
 #pragma once
 // The promotion surfaces played through the driver against a stand-in server that serves a few made-up apps,
-// with their icons and popup pictures drawn here. A probe screen stands in for the step screens.
+// with their icons and popup pictures drawn here. A probe screen stands in for the step screens. The promotion
+// singletons keep their lists for the whole run, as in the game, so each test is one run: CTest gives every test
+// a process of its own.
 
 #include "DriverFixture.h"
 #include "common/promotion_server.h"

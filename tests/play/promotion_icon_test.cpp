@@ -32,6 +32,12 @@ int countTag(qe::Node* node, int tag)
 class PromotionIconTest : public PromotionPlayTest
 {
 protected:
+    // A run starts with taps on; the pause of an earlier run in this process ended with its director.
+    void SetUp() override
+    {
+        PromotionPlayTest::SetUp();
+        isTouchIcon = true;
+    }
     void serveList()
     {
         server.json("/project/getNewListAllIcon",
