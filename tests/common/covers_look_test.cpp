@@ -5,6 +5,8 @@
 
 #include "storage/FileUtils.h"
 
+#include "common/temp_folder.h"
+
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -17,7 +19,7 @@ class CoverLookTest : public StageTest
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() / "quillaby_cover_look_test";
+        dir_ = folder_.path();
         std::filesystem::create_directories(dir_ / "loading");
         oldRoot_ = qe::FileUtils::getInstance()->resourceRoot();
         qe::FileUtils::getInstance()->setResourceRoot(dir_.string());
@@ -26,7 +28,6 @@ protected:
     {
         StageTest::TearDown();
         qe::FileUtils::getInstance()->setResourceRoot(oldRoot_);
-        std::filesystem::remove_all(dir_);
     }
     void writeLook(float bgWidth, float bgHeight)
     {
@@ -51,6 +52,7 @@ protected:
         return nullptr;
     }
 
+    TempFolder folder_{"quillaby-cover-look"};
     std::filesystem::path dir_;
     std::string oldRoot_;
 };

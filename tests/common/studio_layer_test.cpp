@@ -14,6 +14,8 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 
+#include "common/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,7 +70,7 @@ class StudioLayerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() / "qe_studio_layer_test";
+        dir_ = folder_.path();
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "Screen.stg") << kScreen;
         std::filesystem::create_directories(dir_ / "sound" / "general");
@@ -110,6 +112,7 @@ protected:
     std::vector<std::string> sounds;
 
 private:
+    TempFolder folder_{"qe-studio-layer"};
     std::filesystem::path dir_;
     std::string oldRoot_;
 };

@@ -1,6 +1,8 @@
 #include "particles/ParticleSystem.h"
 #include "storage/FileUtils.h"
 
+#include "common/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,7 +61,8 @@ TEST(ParticleDefinition, ReadsKeysAndKeepsDefaults)
 
 TEST_F(ParticleSystemTest, LoadsThroughSearchPathsAndFailsOnMissing)
 {
-    auto dir = std::filesystem::temp_directory_path() / "qe_particles_test";
+    TempFolder folder("qe-particles");
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "particles");
     std::ofstream(dir / "particles" / "puff.plist")
         << "<plist><dict><key>maxParticles</key><integer>7</integer><key>autoRemove</key><true/></dict></plist>";

@@ -14,6 +14,8 @@
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
 
+#include "common/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,8 +34,7 @@ class SceneFiles
 public:
     SceneFiles()
     {
-        dir_ = std::filesystem::temp_directory_path() / "qe_stage_test";
-        std::filesystem::remove_all(dir_);
+        dir_ = folder_.path();
         oldRoot_ = qe::FileUtils::getInstance()->resourceRoot();
         qe::FileUtils::getInstance()->setResourceRoot(dir_.string());
         qe::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
@@ -58,6 +59,7 @@ public:
     std::vector<std::string> lines;
 
 private:
+    TempFolder folder_{"qe-stage"};
     std::filesystem::path dir_;
     std::string oldRoot_;
 };

@@ -7,6 +7,8 @@
 #include "input/Touch.h"
 #include "scene/Director.h"
 
+#include "common/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,6 +85,8 @@ TEST_F(DriverTest, FingersArriveInTheNextFrame)
 
 TEST_F(DriverTest, TheListKeepsItsButtonOnTheRunningScene)
 {
+    // As the window program's --scene-list opens it; play starts with the loading screen.
+    MainScene::goToMainScene();
     send("step 30");
     EXPECT_TRUE(send("tree MainScene")["node"].IsNull());
     send("step 20");
@@ -109,15 +113,14 @@ TEST(DriverReplay, SameCommandsGiveTheSameFrames)
         }
         EXPECT_EQ(driver.run("shot " + shot.string()), R"({"ok":true})");
     };
-    std::filesystem::path first = std::filesystem::temp_directory_path() / "quillaby-replay-1.png";
-    std::filesystem::path second = std::filesystem::temp_directory_path() / "quillaby-replay-2.png";
+    TempFolder folder("quillaby-replay");
+    std::filesystem::path first = folder / "1.png";
+    std::filesystem::path second = folder / "2.png";
     play(first);
     play(second);
     std::string bytes = fileBytes(first);
     EXPECT_GT(bytes.size(), 100u);
     EXPECT_EQ(bytes, fileBytes(second));
-    std::filesystem::remove(first);
-    std::filesystem::remove(second);
 }
 
 } // namespace
