@@ -10,6 +10,7 @@ import textwrap
 import unittest
 
 BAKE = os.path.join(os.path.dirname(__file__), '..', '..', 'tools', 'bake', 'bake.py')
+MUSIC = os.path.join(os.path.dirname(__file__), '..', '..', 'tools', 'bake', 'sound', 'music.py')
 
 MODULE = '''
 import kit
@@ -69,6 +70,45 @@ class BakeTest(unittest.TestCase):
             self.assertNotEqual(result.returncode, 0, words)
             self.assertIn('dish.py', result.stderr)
             self.assertIn(words, result.stderr)
+
+    def test_the_depfile_names_what_the_module_imports_from_another_folder(self):
+        shared = os.path.join(self.root, 'shared folder')
+        os.makedirs(shared)
+        with open(os.path.join(shared, '_look.py'), 'w') as f:
+            f.write("COLOUR = '#3366cc'\n")
+        module = os.path.join(self.root, 'dish.py')
+        with open(module, 'w') as f:
+            f.write(textwrap.dedent('''
+                import os, sys
+                sys.path.insert(0, os.path.join(os.path.dirname(__file__), 'shared folder'))
+                from _look import COLOUR
+                from kit import Picture, disc
+
+
+                def pictures():
+                    return [Picture('p.png', 8, 8, lambda: disc(4, 4, 3, COLOUR))]
+            '''))
+        depfile = os.path.join(self.root, 'deps', 'dish.d')
+        result = subprocess.run([sys.executable, BAKE, module, '--resources', self.resources, '--manifest', self.manifest,
+                                 '--depfile', depfile], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(depfile) as f:
+            target, sources = f.read().split(': ', 1)
+        self.assertEqual(target, self.manifest)
+        self.assertIn(os.path.join(shared, '_look.py').replace(' ', '\\ '), sources)
+        self.assertIn(os.path.join('tools', 'bake', 'kit', 'svg.py'), sources)
+        self.assertIn(module, sources)
+
+    def test_a_score_abc2midi_complains_about_stops_with_its_name(self):
+        score = os.path.join(self.root, 'tune.abc')
+        with open(score, 'w') as f:
+            f.write('X:1\nT:Tune\nM:4/4\nL:1/8\nK:Cbogus\n|: CDEF GABc | cBAG FEDC :|\n')
+        result = subprocess.run([sys.executable, MUSIC, score, os.path.join(self.root, 'tune.mp3')],
+                                capture_output=True, text=True)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn('tune.abc', result.stderr)
+        self.assertIn('Unknown mode', result.stderr)
+        self.assertFalse(os.path.exists(os.path.join(self.root, 'tune.mp3')))
 
 
 if __name__ == '__main__':

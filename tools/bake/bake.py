@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Bakes one drawing module: renders every picture it lists into the resources and forgets the ones it no longer lists.
 
-    bake.py MODULE.py --resources DIR --manifest FILE
+    bake.py MODULE.py --resources DIR --manifest FILE [--depfile FILE]
 
 A module defines pictures(), returning kit.Picture objects. The manifest records what the module wrote last time, so a
-picture it stops listing is deleted. Any failure names the module and the picture and stops the build."""
+picture it stops listing is deleted. The depfile names every source file the module imported, whatever its folder, so
+the build reruns it when any of them changes. Any failure names the module and the picture and stops the build."""
 import argparse
 import importlib.util
 import os
@@ -18,6 +19,8 @@ import kit  # noqa: E402
 
 PURE_BLACK = re.compile(r'(?:fill|stroke|stop-color|flood-color)="(?:#000|#000000|black|rgb\(0, ?0, ?0\))"', re.I)
 STENCILS = re.compile(r'<(clipPath|mask)\b.*?</\1>', re.S)
+# Python's own modules and installed packages are not sources of a picture.
+INSTALLED = tuple(os.path.join(os.path.abspath(p), '') for p in {sys.prefix, sys.base_prefix, sys.exec_prefix})
 
 
 class BakeError(Exception):
@@ -78,7 +81,25 @@ def forget(resources, paths):
             folder = os.path.dirname(folder)
 
 
-def bake(module_path, resources, manifest, keep_svg=None):
+def imported_sources(module_path):
+    """The module and every source file it has imported, directly or not, from any folder."""
+    files = {os.path.abspath(module_path)}
+    for module in list(sys.modules.values()):
+        where = getattr(module, '__file__', None)
+        if where and not os.path.abspath(where).startswith(INSTALLED):
+            files.add(os.path.abspath(where))
+    return sorted(files)
+
+
+def write_depfile(depfile, target, sources):
+    def escape(path):
+        return path.replace('$', '$$').replace('#', '\\#').replace(' ', '\\ ')
+    os.makedirs(os.path.dirname(os.path.abspath(depfile)), exist_ok=True)
+    with open(depfile, 'w', encoding='utf-8') as f:
+        f.write(escape(os.path.abspath(target)) + ': ' + ' \\\n  '.join(escape(s) for s in sources) + '\n')
+
+
+def bake(module_path, resources, manifest, keep_svg=None, depfile=None):
     module = load(module_path)
     written = []
     for picture in module.pictures():
@@ -103,6 +124,8 @@ def bake(module_path, resources, manifest, keep_svg=None):
     os.makedirs(os.path.dirname(manifest), exist_ok=True)
     with open(manifest, 'w', encoding='utf-8') as f:
         f.write(''.join(p + '\n' for p in sorted(written)))
+    if depfile:
+        write_depfile(depfile, manifest, imported_sources(module_path))
     return written
 
 
@@ -112,9 +135,10 @@ def main():
     parser.add_argument('--resources', required=True)
     parser.add_argument('--manifest', required=True)
     parser.add_argument('--keep-svg', help='also write each SVG under this folder, to read')
+    parser.add_argument('--depfile', help='write the files the module imported here, as the build reads them')
     args = parser.parse_args()
     try:
-        bake(args.module, os.path.abspath(args.resources), args.manifest, args.keep_svg)
+        bake(args.module, os.path.abspath(args.resources), args.manifest, args.keep_svg, args.depfile)
     except BakeError as e:
         sys.exit(f'bake: {args.module}: {e}')
     except Exception:

@@ -13,7 +13,7 @@ from pathlib import Path
 import numpy as np
 
 import audio
-from finish import finish
+from finish import fail, finish
 from midi import length_seconds
 
 SOUNDFONT = "/usr/share/fluidr3mono-gm-soundfont/FluidR3Mono_GM.sf3"
@@ -30,7 +30,11 @@ def split_header(score):
 def to_midi(abc_text, folder, name):
     abc, mid = Path(folder) / f"{name}.abc", Path(folder) / f"{name}.mid"
     abc.write_text(abc_text)
-    subprocess.run(["abc2midi", str(abc), "-o", str(mid)], check=True, capture_output=True)
+    played = subprocess.run(["abc2midi", str(abc), "-o", str(mid)], check=True, capture_output=True, text=True)
+    # abc2midi writes a file whatever it could not read; a score it complains about is a broken source.
+    complaints = [line for line in played.stdout.splitlines() if line.startswith(("Error", "Warning"))]
+    if complaints:
+        raise ValueError("abc2midi: " + "; ".join(complaints[:3]))
     return mid
 
 
@@ -61,7 +65,11 @@ def render(source, rate):
 
 
 def main(source, output):
-    finish(render(source, audio.MUSIC_RATE), audio.MUSIC_RATE, "music", output, Path(source).name, loop=True)
+    try:
+        samples = render(source, audio.MUSIC_RATE)
+    except ValueError as e:
+        fail(Path(source).name, str(e))
+    finish(samples, audio.MUSIC_RATE, "music", output, Path(source).name, loop=True)
 
 
 if __name__ == "__main__":
