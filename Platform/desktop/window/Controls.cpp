@@ -5,18 +5,9 @@
 #include "input/InputQueue.h"
 #include "scene/Director.h"
 
-#include <cmath>
-
 namespace {
 constexpr int kMouseFinger = 0;
 constexpr int kMirrorFinger = 1;
-// How far the arrow keys tip the device, in g.
-constexpr double kTilt = 0.5;
-// Holding Space swings the device this far either way, turning every few frames like a shaking hand.
-constexpr double kShake = 0.8;
-constexpr int kShakeFrames = 6;
-// Real accelerometers never hold still; the game drops samples whose z did not change.
-constexpr double kTremble = 0.004;
 } // namespace
 
 Controls::Controls(WindowView& view, qe::InputQueue& input) : view_(view), input_(input)
@@ -149,14 +140,8 @@ void Controls::sampleAccelerometer(double seconds)
         return;
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    if (keys[SDL_SCANCODE_SPACE]) {
-        sample.x = (shakeFrame_++ / kShakeFrames) % 2 ? kShake : -kShake;
-    } else {
-        shakeFrame_ = 0;
-        sample.x = (keys[SDL_SCANCODE_RIGHT] ? kTilt : 0.0) - (keys[SDL_SCANCODE_LEFT] ? kTilt : 0.0);
-    }
-    std::uniform_real_distribution<double> noise(-kTremble, kTremble);
-    sample.y = noise(tremble_);
-    sample.z = -std::sqrt(std::max(0.0, 1.0 - sample.x * sample.x)) + noise(tremble_);
-    input_.acceleration(sample);
+    qe::Acceleration keyed =
+        keyMotion_.sample(keys[SDL_SCANCODE_SPACE], keys[SDL_SCANCODE_LEFT], keys[SDL_SCANCODE_RIGHT]);
+    keyed.timestamp = seconds;
+    input_.acceleration(keyed);
 }

@@ -3,12 +3,13 @@
 // Left and Right tilt, holding Space shakes, Ctrl with a drag adds a mirrored second finger. A real
 // accelerometer, where SDL finds one, takes the place of the keys.
 
+#include "window/KeyMotion.h"
+
 #include "core/Geometry.h"
 
 #include <SDL.h>
 
 #include <map>
-#include <random>
 
 class WindowView;
 namespace qe {
@@ -43,6 +44,5 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 2;
     SDL_Sensor* accelerometer_ = nullptr;
-    std::minstd_rand tremble_{7};
-    int shakeFrame_ = 0;
+    KeyMotion keyMotion_;
 };
