@@ -9,7 +9,6 @@
 #include "drive/NodeJson.h"
 #include "registry/MainScene.h"
 #include "server/HttpConst.h"
-#include "server/HttpConst.h"
 #include "systemfunction/desktop/DesktopPlatform.h"
 #include "view/HeadlessView.h"
 
@@ -307,7 +306,6 @@ bool Driver::launch(const DriveOptions& options, std::string& error)
     }
     // After the game's start-up, which seeds from the clock: the seed given here decides.
     std::srand(options.seed);
-    HttpConst::setServerUrls(options.promoUrl, options.pictureUrl);
     return true;
 }
 
