@@ -114,3 +114,8 @@ def deep_bowl(w, h, colour, part):
                 opacity=.8, **ink('#ffffff', 5))
     out += kit.highlight(w * .22, h * .7, w * .05, h * .09, turn=20, opacity=.45)
     return out
+
+
+def see_through(*stops):
+    """Gradient stops of (colour, alpha), spread evenly: for water, glass and glows."""
+    return tuple((i / max(1, len(stops) - 1), stop) for i, stop in enumerate(stops))
