@@ -1,7 +1,9 @@
 #pragma once
 // Plays the game in process through the driver, as acceptance scripts do through quillaby-drive.
 
+#include "dialog/KeyBackEvent.h"
 #include "drive/Driver.h"
+#include "helpers/SoundPlayer.h"
 
 #include "core/Object.h"
 #include "scene/Director.h"
@@ -16,8 +18,10 @@ class DriverTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The director lives for the whole run; what it holds is not the game's.
+        // The director and the game's singletons live for the whole run; what they hold is not the test's.
         qe::Director::getInstance();
+        KeyBackEvent::getInstance();
+        SoundPlayer::getInstance();
         objectsBefore = qe::Object::liveCount();
         std::string error;
         ASSERT_TRUE(driver.launch(options(), error)) << error;

@@ -25,9 +25,9 @@ TEST_F(DriverTest, BadCommandsAreRefusedAndTheRunGoesOn)
                             "shot",
                             "open",
                             "open NoSuchScreen",
-                            "dish chicken",
+                            "dish pudding",
                             "ads maybe",
-                            "permission deny"}) {
+                            "permission maybe"}) {
         rapidjson::Document answer = send(bad);
         EXPECT_FALSE(answer["ok"].GetBool()) << '"' << bad << '"';
         EXPECT_TRUE(answer.HasMember("error") && answer["error"].IsString() && answer["error"].GetStringLength() > 0)

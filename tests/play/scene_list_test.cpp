@@ -86,6 +86,7 @@ TEST_F(DriverTest, FingersArriveInTheNextFrame)
 TEST_F(DriverTest, TheListKeepsItsButtonOnTheRunningScene)
 {
     // As the window program's --scene-list opens it; play starts with the loading screen.
+    send("step 1");
     MainScene::goToMainScene();
     send("step 30");
     EXPECT_TRUE(send("tree MainScene")["node"].IsNull());

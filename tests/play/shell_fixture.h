@@ -6,7 +6,6 @@
 
 #include "FoodData.h"
 
-#include "dialog/KeyBackEvent.h"
 #include "helpers/SoundPlayer.h"
 
 #include "core/Geometry.h"
@@ -24,9 +23,6 @@ class ShellTest : public DriverTest
 protected:
     void SetUp() override
     {
-        // Made once for the whole run, before the fixture counts the game's objects.
-        KeyBackEvent::getInstance();
-        SoundPlayer::getInstance();
         // A new run starts with the first choice still to come.
         FoodData::setIsFirst(true);
         DriverTest::SetUp();
