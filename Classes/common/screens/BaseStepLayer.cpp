@@ -3,6 +3,9 @@
 #include "dialog/KeyBackEvent.h"
 #include "effects/ActionHelper.h"
 #include "helpers/SoundPlayer.h"
+#include "icon/IconCrossManager.h"
+#include "list/IconListCrossManager.h"
+#include "picture/ImgCrossManager.h"
 
 #include "action/Composite.h"
 #include "action/Ease.h"
@@ -66,6 +69,9 @@ BaseStepLayer::~BaseStepLayer()
         SoundPlayer::getInstance()->stopEffectLoop(loopSoundId);
         loopSoundId = -1;
     }
+    IconCrossManager::getInstance()->stopCrossIncon();
+    IconListCrossManager::getInstance()->stopCrossList();
+    ImgCrossManager::getInstance()->stopCrossImg();
 }
 
 bool BaseStepLayer::init()
@@ -184,6 +190,7 @@ void BaseStepLayer::onEnterTransitionDidFinish()
         more->setVisible(false);
         more->setScale(0);
     }
+    IconCrossManager::getInstance()->crossIcon(this);
     log("{} entered", className());
     Weak<BaseStepLayer> self(this);
     KeyBackEvent::getInstance()->addBackEvent(
