@@ -4,6 +4,16 @@
 #include <array>
 #include <cctype>
 
+namespace {
+
+std::string& privacyPageSetting()
+{
+    static std::string address;
+    return address;
+}
+
+} // namespace
+
 bool isWebOrStoreAddress(const std::string& url)
 {
     static constexpr std::array<std::string_view, 3> schemes{"http://", "https://", "market://"};
@@ -13,4 +23,19 @@ bool isWebOrStoreAddress(const std::string& url)
     bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
     return clean &&
            std::any_of(schemes.begin(), schemes.end(), [&](std::string_view s) { return start.starts_with(s); });
+}
+
+void setPrivacyPage(std::string address)
+{
+    privacyPageSetting() = std::move(address);
+}
+
+const std::string& privacyPage()
+{
+    return privacyPageSetting();
+}
+
+bool isOpenableAddress(const std::string& url)
+{
+    return isWebOrStoreAddress(url) || (!url.empty() && url == privacyPage());
 }

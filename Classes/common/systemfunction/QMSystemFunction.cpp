@@ -6,6 +6,10 @@
 
 void QMSystemFunction::saveToAlbum(qe::Image* image, std::function<void(bool)> done, std::string folder)
 {
+    // A caller that does not wait for the answer passes none.
+    if (!done) {
+        done = [](bool) {};
+    }
     std::string root = getSDCardPath();
     std::string directory = root + "/" + folder;
     // Without a storage root the folder would land at the top of the file system.

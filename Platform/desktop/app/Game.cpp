@@ -3,7 +3,7 @@
 #include "AppDelegate.h"
 #include "PrivacyPage.h"
 #include "registry/MainScene.h"
-#include "systemfunction/desktop/DesktopPlatform.h"
+#include "systemfunction/OpenableAddress.h"
 
 #include "audio/AudioEngine.h"
 #include "core/Object.h"
@@ -35,7 +35,7 @@ bool startGame(qe::GLView* view, bool sceneList)
     }
     AppDelegate().applicationDidFinishLaunching();
     // The shipped privacy page is a file address, which the opener lets through for this page only.
-    DesktopPlatform::setPrivacyPage(PrivacyPage::address());
+    setPrivacyPage(PrivacyPage::address());
     return true;
 }
 

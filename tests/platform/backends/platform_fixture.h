@@ -2,6 +2,7 @@
 // The desktop back end with the driver's hook in place: every platform call is written into `calls` as
 // "name|arg|arg" instead of opening anything, the storage root and the resources are fresh temporary folders.
 
+#include "systemfunction/OpenableAddress.h"
 #include "systemfunction/desktop/DesktopPlatform.h"
 
 #include "engine/scene_fixture.h"
@@ -26,7 +27,7 @@ protected:
         std::filesystem::create_directories(root / "resources");
         DesktopPlatform::setStorageRoot((root / "storage").string());
         DesktopPlatform::setPermissionsGranted(true);
-        DesktopPlatform::setPrivacyPage("");
+        setPrivacyPage("");
         DesktopPlatform::setCallListener([this](const std::string& call, const std::vector<PlatformArg>& args) {
             std::string line = call;
             for (const PlatformArg& arg : args) {

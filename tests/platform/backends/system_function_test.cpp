@@ -69,7 +69,7 @@ TEST_F(PlatformTest, EveryCallIsReportedByThePlatformSidesNameWithItsArguments)
 
 TEST_F(PlatformTest, OnlyWebAndStoreAddressesAndTheOwnPrivacyPageAreOpened)
 {
-    DesktopPlatform::setPrivacyPage("file:///usr/share/quillaby/privacy.html");
+    setPrivacyPage("file:///usr/share/quillaby/privacy.html");
     std::vector<std::string> logged;
     qe::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
     QMSystemFunction platform;
@@ -131,6 +131,9 @@ TEST_F(PlatformTest, SavingToTheAlbumWritesOnePictureAndTellsTheGalleryOfIt)
     EXPECT_GT(back->pixel(8, 0) >> 24, 200u) << "the top is red";
     EXPECT_LT(back->pixel(8, 15) >> 24, 50u);
     EXPECT_THAT(callsOf("refreshDCIM"), ElementsAre("refreshDCIM|" + saved[0].string()));
+    // Nobody waiting for the answer does not stop the picture.
+    QMSystemFunction().saveToAlbum(image, nullptr, "unheard");
+    EXPECT_EQ(filesIn(root / "storage" / "unheard").size(), 1u);
 }
 
 TEST_F(PlatformTest, AnAlbumThatCannotBeWrittenAnswersFalseAndTellsNoGallery)

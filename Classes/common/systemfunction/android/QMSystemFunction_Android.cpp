@@ -113,8 +113,8 @@ float QMSystemFunction::densityScale()
 
 void QMSystemFunction::openUrl(const std::string& url)
 {
-    if (!isWebOrStoreAddress(url)) {
-        qe::log("Not opening \"{}\": only web and store addresses are opened", url);
+    if (!isOpenableAddress(url)) {
+        qe::log("Not opening \"{}\": only web and store addresses and the privacy page are opened", url);
         return;
     }
     callStaticWithText("com/common/android/LaunchActivity", "openURL", url);

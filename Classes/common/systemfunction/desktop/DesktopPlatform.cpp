@@ -19,7 +19,6 @@ struct Settings
 {
     DesktopPlatform::Listener listener;
     std::string storageRoot;
-    std::string privacyPage;
     bool permissionsGranted = true;
     // Openers started and not yet reaped.
     std::vector<pid_t> children;
@@ -77,16 +76,6 @@ void DesktopPlatform::setPermissionsGranted(bool granted)
 bool DesktopPlatform::permissionsGranted()
 {
     return settings().permissionsGranted;
-}
-
-void DesktopPlatform::setPrivacyPage(std::string address)
-{
-    settings().privacyPage = std::move(address);
-}
-
-const std::string& DesktopPlatform::privacyPage()
-{
-    return settings().privacyPage;
 }
 
 bool DesktopPlatform::report(const std::string& call, std::vector<PlatformArg> args)

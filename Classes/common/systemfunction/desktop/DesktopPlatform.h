@@ -25,10 +25,6 @@ public:
     static void setPermissionsGranted(bool granted);
     static bool permissionsGranted();
 
-    // The game's own privacy page: opened by showPrivacy, and let through by openUrl whatever its scheme.
-    static void setPrivacyPage(std::string address);
-    static const std::string& privacyPage();
-
     // Tells the listener of the call; false when there is none, so the caller carries it out.
     static bool report(const std::string& call, std::vector<PlatformArg> args = {});
     // Starts the program (looked up on PATH) with these arguments and no shell, without waiting for it. Its

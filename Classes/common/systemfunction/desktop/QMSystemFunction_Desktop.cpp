@@ -115,7 +115,7 @@ void QMSystemFunction::cacheMoreGame()
 
 void QMSystemFunction::showPrivacy()
 {
-    const std::string& page = DesktopPlatform::privacyPage();
+    const std::string& page = privacyPage();
     if (!DesktopPlatform::report("showPrivacy", {page}) && !page.empty()) {
         openAddress(page);
     }
@@ -167,9 +167,8 @@ float QMSystemFunction::densityScale()
 
 void QMSystemFunction::openUrl(const std::string& url)
 {
-    bool allowed = isWebOrStoreAddress(url) || (!url.empty() && url == DesktopPlatform::privacyPage());
-    if (!allowed) {
-        qe::log("Not opening \"{}\": only web and store addresses are opened", url);
+    if (!isOpenableAddress(url)) {
+        qe::log("Not opening \"{}\": only web and store addresses and the privacy page are opened", url);
         return;
     }
     if (!DesktopPlatform::report("openUrl", {url})) {
