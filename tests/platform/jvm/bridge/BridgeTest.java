@@ -233,6 +233,9 @@ public final class BridgeTest {
         check("advert events", String.join(";", "callback loaded 8", "delegate loaded 8", "callback expanded 4",
             "delegate expanded 4", "callback collapsed 4", "delegate collapsed 4", "callback clicked 8",
             "delegate clicked 8", "callback failed 4 ''", "delegate failed 4 ''"), NativeProbe.heard());
+        // An interstitial asked for is not shown, and its failure is told, so the interlude need not wait it out.
+        check("an interstitial is not shown", "false", call("showAds", "4"));
+        check("its load fails", "callback failed 4 '';delegate failed 4 ''", NativeProbe.heard());
     }
 
     private static void theGameRunsInTheEnginesWindow(String resources, String writable) {

@@ -96,6 +96,11 @@ std::string call(const std::string& operation, const std::vector<std::string>& a
          }},
         {"preloadAds",
          [&] { return AdsManager::getInstance()->preloadAds(static_cast<ADS_TYPE>(std::stoi(arg(0)))), ""; }},
+        {"showAds",
+         [&] {
+             bool shown = AdsManager::getInstance()->showAds(static_cast<ADS_TYPE>(std::stoi(arg(0))));
+             return shown ? "true" : "false";
+         }},
     };
     auto found = operations.find(operation);
     return found == operations.end() ? "no such operation " + operation : found->second();

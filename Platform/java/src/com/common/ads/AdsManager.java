@@ -28,7 +28,9 @@ public class AdsManager {
         onLoadedFail(kind);
     }
 
+    /** Nothing can be shown: the request's load fails, as a network without an advert would answer. */
     public boolean showAds(int kind) {
+        onLoadedFail(kind);
         return false;
     }
 
