@@ -105,14 +105,13 @@ TEST_F(ShellFlowTest, LaunchLoadsTurnsThePageHomeAndPlayLeadsToTheChoiceThroughT
         EXPECT_TRUE(componentOn(std::string(dish) + "_tip")) << dish;
     }
 
-    // The chosen dish's screens are not in this build: nothing changes, and no second choice is taken.
-    tap("chicken");
-    steps(60);
-    EXPECT_STREQ(send("step 1")["screen"].GetString(), "ChooseLayer");
-    for (const char* dish : {"corn", "chicken", "cheesy", "milk"}) {
-        EXPECT_FALSE(componentOn(dish)) << dish;
-        EXPECT_FALSE(componentOn(std::string(dish) + "_tip")) << dish;
-    }
+    // The first choice since launch changes at once; a second touch is not taken.
+    events.clear();
+    tap("corn");
+    tap("chicken_tip");
+    ASSERT_TRUE(reach("MakeCornStep1Layer", 200));
+    EXPECT_EQ(seen("screen"), (std::vector<std::string>{"MakeCornStep1Layer fade 0.8 255,255,255"}));
+    EXPECT_FALSE(saw("platform showAds 4")) << "no interlude on the first choice";
     EXPECT_TRUE(loops().empty());
 }
 
@@ -152,6 +151,28 @@ TEST_F(ShellFlowTest, BackKeyStartOverTurnsThePageHomeAndStopsLoopsStartedOnTheW
     EXPECT_TRUE(loops().empty());
     steps(300);
     EXPECT_TRUE(shown("btn_play")) << "the intro runs again";
+}
+
+TEST_F(ShellFlowTest, AStepScreensBackKeyStartsOverAndTheNextChoiceGoesThroughTheInterlude)
+{
+    playToHome();
+    playToOpenBox();
+    tap("corn");
+    ASSERT_TRUE(reach("MakeCornStep1Layer", 200));
+    send("back");
+    steps(40);
+    EXPECT_EQ(textOf("pop_Text"), "Do you want to start over with a new game?");
+    tap("btn_yes");
+    ASSERT_TRUE(reach("HomeLayer", 400));
+    ASSERT_TRUE(stepUntil([this](const rapidjson::Document&) { return shown("btn_play"); }, 400));
+    steps(60);
+    playToOpenBox();
+    events.clear();
+    // A bubble: the others shrink away, this one squashes, and the change waits for the interlude.
+    tap("corn_tip");
+    ASSERT_TRUE(reach("MakeCornStep1Layer", 600));
+    EXPECT_TRUE(saw("platform showAds 4"));
+    EXPECT_EQ(seen("screen"), (std::vector<std::string>{"MakeCornStep1Layer fade 0.8 255,255,255"}));
 }
 
 TEST_F(ShellFlowTest, BackKeyWhileLoadingIsNotYetTheStartOver)
