@@ -7,6 +7,8 @@
 #include "FoodData.h"
 #include "HomeLayer.h"
 #include "LoadingLayer.h"
+#include "meltbakeAddIngredients.h"
+#include "meltbakePressLayer.h"
 #include "MakeCornStep1Layer.h"
 #include "MakeCornStep2Layer.h"
 #include "MakeCornStep3Layer.h"
@@ -118,6 +120,8 @@ const std::array rows{
     Row{"EatLayer.btn_pre",   nullptr,                   pop,             Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"StartOver",          build<HomeLayer>,          pageTurn(1.2f),  Plain, Interlude::Yes,              Stack::Empty, Loops::Stop},
     Row{"MenuStartOver",      build<HomeLayer>,          none,            Plain, Interlude::No,               Stack::Keep,  Loops::Stop},
+    Row{"ChooseLayer.cheesy", build<meltbakeAddIngredients>, fadeWhite(0.8f), Physics, Interlude::AfterFirstChoice, Stack::Keep, Loops::Keep},
+    Row{"meltbakeAddIngredients.done", build<meltbakePressLayer>, fadeWhite(2.0f), Plain, Interlude::No, Stack::Keep, Loops::Keep},
 };
 // clang-format on
 

@@ -1,0 +1,108 @@
+"""What the cheese-and-potato module's pictures share: its potato, mash and cheese looks, the pot and stove sizes
+the screens' numbers are drawn to, and small containers seen from above."""
+import math
+
+import kit
+from kit import at, box, clipped, disc, ink, linear, oval, path, radial
+
+PNG = 'stagedeck/meltbake/PNG/'
+SHADOW = kit.palette.SHADOW
+
+# The pot: its floor (radius 182) is the physics outline of step 1, whose centre lies (-78, 58) from the node's
+# anchor point; the picture is centred on the pot.
+POT_R = 225
+POT_W, POT_H = 600, 500
+POT_ANCHOR = (0.63, 0.383)
+FLOOR_R = POT_R * .81
+# The potato bowl: its inner wall (radius 129) is the outline whose centre lies (-8.6, 13.9) from the anchor.
+BOWL_R = 150
+BOWL_W = BOWL_H = 340
+
+POTATO = '#ffe08a'
+POTATO_EDGE = '#c99a3a'
+MASH = '#fff1b8'
+MASH_EDGE = '#e0b85a'
+CHEESE = '#ffc933'
+CHEESE_EDGE = '#d48a12'
+WATER = '#7fd0ff'
+
+
+def chunk(r=16, turn=0):
+    """A raw potato chunk: a rounded cube of pale gold with a lit face and a few eyes."""
+    rng = kit.chance.rng
+    d = kit.scatter.blob(r, r * .9, 7, .16)
+    eyes = ''.join(disc(rng.uniform(-r * .5, r * .5), rng.uniform(-r * .5, r * .5), r * .07, '#b98a3a', opacity=.7)
+                   for _ in range(2))
+    face = path(kit.scatter.blob(r * .55, r * .5, 6, .1), '#fff6cf', opacity=.8)
+    return at(0, 0, kit.shadow(path(d, SHADOW)) + path(d, radial('#fff4c4', POTATO, '#efc25e'), **ink(POTATO_EDGE, 2.5))
+              + at(-r * .15, -r * .2, face) + eyes, turn)
+
+
+def cooked_heap(r, count):
+    """Soft boiled chunks heaped over a disc of radius r, lighter ones on top."""
+    rng = kit.chance.rng
+    out = ''
+    for i in range(count):
+        a = rng.uniform(0, math.tau)
+        dist = r * math.sqrt(rng.uniform(0, 1)) * .86
+        x, y = dist * math.cos(a), dist * math.sin(a)
+        s = rng.uniform(19, 26)
+        d = kit.scatter.blob(s, s * .85, 8, .22)
+        out += at(x, y, path(d, radial('#fff8dc', '#ffe9a6', '#f0cd6c'), **ink('#d9ac4c', 2.5))
+                  + kit.highlight(-s * .3, -s * .35, s * .3, s * .15, opacity=.7), rng.uniform(0, 360))
+    return out
+
+
+def mash(r, colour=MASH, swirl=0, specks=()):
+    """Mashed potato filling a disc: creamy with soft ridges; swirl draws stirred streaks, specks adds bits."""
+    rng = kit.chance.rng
+    out = disc(0, 0, r, radial(kit.lighter(colour, .5), colour, kit.darker(colour, .08), cx=.4, cy=.38, r=.75))
+    for i in range(14):
+        a = rng.uniform(0, math.tau)
+        dist = rng.uniform(0, r * .8)
+        x, y = dist * math.cos(a), dist * math.sin(a)
+        out += path(f'M{x - 22:.1f} {y:.1f}Q{x:.1f} {y - 14:.1f} {x + 22:.1f} {y:.1f}', opacity=.45,
+                    **ink(kit.darker(colour, .2), 3))
+    for i in range(swirl):
+        rr = r * (.25 + .6 * i / max(1, swirl))
+        out += path(f'M{-rr:.1f} 0A{rr:.1f} {rr * .9:.1f} 0 0 1 {rr * .7:.1f} {-rr * .6:.1f}', opacity=.5,
+                    **ink('#ffffff', 5))
+    for colours, count, size in specks:
+        out += kit.scatter.pepper(r * .8, r * .8, count, colours, size)
+    return out + kit.highlight(-r * .35, -r * .4, r * .3, r * .12, opacity=.5)
+
+
+def grated_cheese(rx, ry, count):
+    """Short curls of grated cheese."""
+    rng = kit.chance.rng
+    out = ''
+    for _ in range(count):
+        a = rng.uniform(0, math.tau)
+        dist = math.sqrt(rng.uniform(0, 1))
+        x, y = rx * dist * math.cos(a), ry * dist * math.sin(a)
+        out += at(x, y, box(-9, -2.5, 18, 5, 2.5, rng.choice(['#ffd84a', '#ffc933', '#ffe27a']),
+                            **ink(CHEESE_EDGE, 1.2)), rng.uniform(0, 180))
+    return out
+
+
+def garlic_bits(rx, ry, count):
+    """Minced garlic: small cream crumbs."""
+    return kit.scatter.crumbs(rx, ry, count, ('#fffbe8', '#fff2c8', '#f1e2b0'), (2.5, 5), .95)
+
+
+def small_bowl(r, colour, inside=''):
+    """A small round bowl seen from above, its inside drawn in."""
+    return kit.props.bowl(r, colour, inside, .8)
+
+
+def centred(w, h, body):
+    return lambda: at(w / 2, h / 2, body() if callable(body) else body)
+
+
+def flames(r_in, r_out, count, turn=0):
+    """A ring of flame tongues pointing outwards between the radii."""
+    tongue_h = r_out - r_in
+    tongue = (path(f'M-14 0Q-18 {-tongue_h * .5:.1f} 0 {-tongue_h:.1f}Q18 {-tongue_h * .5:.1f} 14 0Z',
+                   linear('#ffe066', '#ff8a2a', x2=0, y2=1), **ink('#e2561c', 2))
+              + path(f'M-6 0Q-8 {-tongue_h * .3:.1f} 0 {-tongue_h * .55:.1f}Q8 {-tongue_h * .3:.1f} 6 0Z', '#fff6b8'))
+    return ''.join(at(0, 0, at(0, -r_in, tongue), a + turn) for a in range(0, 360, 360 // count))
