@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 using testing::ElementsAre;
@@ -111,6 +112,16 @@ TEST_F(PlatformTest, TheStorageRootIsTheUsersPicturesFolder)
     EXPECT_EQ(QMSystemFunction().getSDCardPath(), (root / "Bilder").string());
     EXPECT_TRUE(std::filesystem::is_directory(root / "Bilder"));
     unsetenv("XDG_PICTURES_DIR");
+    // Where the desktop's folder settings name it, in the user's language.
+    std::filesystem::create_directories(root / "config");
+    std::ofstream(root / "config" / "user-dirs.dirs")
+        << "# the user's folders\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    EXPECT_EQ(QMSystemFunction().getSDCardPath(), (root / "Fotos").string());
+    std::string shared = (root / "shared pictures").string();
+    std::ofstream(root / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << shared << "\"\n";
+    EXPECT_EQ(QMSystemFunction().getSDCardPath(), shared);
+    unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(QMSystemFunction().getSDCardPath(), (root / "Pictures").string());
     unsetenv("HOME");
     EXPECT_EQ(QMSystemFunction().getSDCardPath(), "");

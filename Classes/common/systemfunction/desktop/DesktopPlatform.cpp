@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -36,6 +37,28 @@ std::string environmentOr(const char* name, const std::string& fallback)
     return value && *value ? value : fallback;
 }
 
+// The pictures folder that the desktop's folder settings name (as "$HOME/..." or a full path), or "".
+std::string configuredPictures(const std::string& home)
+{
+    std::string config = environmentOr("XDG_CONFIG_HOME", home.empty() ? "" : home + "/.config");
+    std::ifstream settingsFile(config + "/user-dirs.dirs");
+    constexpr std::string_view key = "XDG_PICTURES_DIR=\"";
+    std::string line;
+    while (!config.empty() && std::getline(settingsFile, line)) {
+        if (!line.starts_with(key) || line.size() <= key.size() || !line.ends_with('"')) {
+            continue;
+        }
+        std::string folder = line.substr(key.size(), line.size() - key.size() - 1);
+        if (folder.starts_with("$HOME/") && !home.empty()) {
+            return home + folder.substr(5);
+        }
+        if (folder.starts_with('/')) {
+            return folder;
+        }
+    }
+    return "";
+}
+
 // Collects the openers that have finished, so none is left a zombie; never waits.
 void reapChildren()
 {
@@ -60,7 +83,10 @@ std::string DesktopPlatform::storageRoot()
         return settings().storageRoot;
     }
     std::string home = environmentOr("HOME", "");
-    std::string pictures = environmentOr("XDG_PICTURES_DIR", home.empty() ? "" : home + "/Pictures");
+    std::string pictures = environmentOr("XDG_PICTURES_DIR", configuredPictures(home));
+    if (pictures.empty() && !home.empty()) {
+        pictures = home + "/Pictures";
+    }
     if (!pictures.empty()) {
         // A fresh account may not have the folder yet; the game's folders go inside it.
         mkdir(pictures.c_str(), 0755);

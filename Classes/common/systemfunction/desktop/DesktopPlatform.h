@@ -17,7 +17,8 @@ public:
     using Listener = std::function<void(const std::string& call, const std::vector<PlatformArg>& args)>;
     static void setCallListener(Listener listener);
 
-    // The device storage root; when empty (the default), $XDG_PICTURES_DIR or ~/Pictures.
+    // The device storage root; when empty (the default), the user's pictures folder: $XDG_PICTURES_DIR, else the one
+    // the desktop's folder settings (user-dirs.dirs) name, else ~/Pictures.
     static void setStorageRoot(std::string root);
     static std::string storageRoot();
 
