@@ -12,6 +12,7 @@
 #include "MakeCornStep1Layer.h"
 #include "MakeCornStep2Layer.h"
 #include "MakeCornStep3Layer.h"
+#include "DecCronLayer.h"
 
 #include "adloading/AdLoadingLayerBase.h"
 #include "covers/ZR_adLoadingLayer.h"
@@ -117,6 +118,7 @@ const std::array rows{
     Row{"ChooseLayer.corn",   build<MakeCornStep1Layer>, fadeWhite(0.8f), Plain, Interlude::AfterFirstChoice, Stack::Keep,  Loops::Keep},
     Row{"MakeCornStep1Layer.done", build<MakeCornStep2Layer>, fadeWhite(0.8f), Plain, Interlude::No,          Stack::Keep,  Loops::Keep},
     Row{"MakeCornStep2Layer.done", build<MakeCornStep3Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,         Stack::Keep,  Loops::Keep},
+    Row{"MakeCornStep3Layer.done", build<DecCronLayer>,  fadeWhite(0.8f), Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"EatLayer.btn_pre",   nullptr,                   pop,             Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"StartOver",          build<HomeLayer>,          pageTurn(1.2f),  Plain, Interlude::Yes,              Stack::Empty, Loops::Stop},
     Row{"MenuStartOver",      build<HomeLayer>,          none,            Plain, Interlude::No,               Stack::Keep,  Loops::Stop},

@@ -10,6 +10,8 @@
 #include "recipe/SceneStepLayer.h"
 
 #include "core/Ref.h"
+#include "render/Sprite.h"
+#include "ui/ListView.h"
 
 #include <functional>
 #include <initializer_list>
@@ -19,8 +21,6 @@
 
 namespace qe {
 class FiniteTimeAction;
-class ListView;
-class Sprite;
 class Widget;
 } // namespace qe
 

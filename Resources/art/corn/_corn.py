@@ -119,3 +119,17 @@ def deep_bowl(w, h, colour, part):
 def see_through(*stops):
     """Gradient stops of (colour, alpha), spread evenly: for water, glass and glows."""
     return tuple((i / max(1, len(stops) - 1), stop) for i, stop in enumerate(stops))
+
+
+def colander_look(full):
+    """The steel colander of 300 x 220 on its ring foot, as step 3 leaves it: full of corn when `full`."""
+    steel = '#c4cfdc'
+    edge = kit.darker(steel, .4)
+    foot = box(100, 184, 100, 26, 10, linear(steel, kit.darker(steel, .2)), **ink(edge, 4))
+    back = deep_bowl(300, 200, steel, 'back')
+    corn = at(150, 74, heap(118, 44, 120, size=(22, 19), fill=BOILED)) if full else ''
+    front = deep_bowl(300, 200, steel, 'front')
+    holes = ''.join(disc(150 + dx * 21, 112 + row * 22 - abs(dx) * 1.5, 4, '#6a7688', opacity=.8)
+                    for row in range(3) for dx in range(-5 + row, 6 - row))
+    handles = box(-4, 62, 28, 14, 7, steel, **ink(edge, 3)) + box(276, 62, 28, 14, 7, steel, **ink(edge, 3))
+    return foot + back + corn + front + holes + handles
