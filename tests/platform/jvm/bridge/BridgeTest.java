@@ -240,5 +240,13 @@ public final class BridgeTest {
 
     private static void theGameRunsInTheEnginesWindow(String resources, String writable) {
         check("frames run in the window", 3, LaunchActivity.nativeRun(resources, writable, 3));
+
+        // The start-up names the game's own privacy page, a shipped file, which the opener lets through.
+        String page = call("privacyPage");
+        check("the start-up names the privacy page", true, page.startsWith("file:") || page.startsWith("http"));
+        List<String> opened = new ArrayList<>();
+        LaunchActivity.opener = opened::add;
+        call("openUrl", page);
+        check("the privacy page opens", List.of(page), opened);
     }
 }

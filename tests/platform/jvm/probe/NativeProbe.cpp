@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsManagerDelegate.h"
 #include "systemfunction/EventMotionCotrol.h"
+#include "systemfunction/OpenableAddress.h"
 #include "systemfunction/QMSystemFunction.h"
 #include "systemfunction/android/JNIHelper.h"
 #include "systemfunction/android/JavaText.h"
@@ -83,6 +84,7 @@ std::string call(const std::string& operation, const std::vector<std::string>& a
         {"showNewsBlast", [&] { return platform.showNewsBlast(NewsBlastMode::Auto), ""; }},
         {"refreshDCIM", [&] { return platform.refreshDCIM(arg(0)), ""; }},
         {"openUrl", [&] { return platform.openUrl(arg(0)), ""; }},
+        {"privacyPage", [&] { return privacyPage(); }},
         {"getSDCardPath", [&] { return platform.getSDCardPath(); }},
         {"checkNetworkAvailable", [&] { return yes(platform.checkNetworkAvailable()); }},
         {"isTablet", [&] { return yes(platform.isTablet()); }},
