@@ -382,9 +382,12 @@ void EventDispatcher::dispatchOneByOne(EventTouch* event, std::vector<Touch*>& u
                 event->currentTarget_ = target.get();
                 switch (phase) {
                 case EventTouch::Phase::Began:
-                    if (listener->onTouchBegan && listener->onTouchBegan(touch, event) && listener->registered_ &&
-                        isTouchHeld(touch)) {
-                        listener->claimed_.emplace_back(touch);
+                    // Claimed even if the listener went away inside its callback: the touch is still its own
+                    // to swallow, though it hears no more of it.
+                    if (listener->onTouchBegan && listener->onTouchBegan(touch, event) && isTouchHeld(touch)) {
+                        if (listener->registered_) {
+                            listener->claimed_.emplace_back(touch);
+                        }
                         swallowed = listener->swallow_;
                     }
                     break;

@@ -3,7 +3,8 @@
 // listeners front to back in drawing order (the last drawn is asked first), then fixed priorities above zero.
 // A scene-graph listener is heard only while its node is in the running scene and not paused; it does not
 // care whether the node is visible. Listeners may be added or removed, and their nodes removed, from inside
-// any callback: a listener added during a dispatch hears the next event, one removed hears no more.
+// any callback: a listener added during a dispatch hears the next event, one removed hears no more (a touch
+// listener that claims a touch and is removed within that beginning still swallows it).
 
 #include "core/Ref.h"
 #include "input/EventListener.h"

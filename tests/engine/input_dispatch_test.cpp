@@ -146,6 +146,39 @@ TEST_F(Dispatch, RemovingListenerAndNodeInsideTheirOwnCallback)
     EXPECT_EQ(heard, (Heard{"doomed:began", "behind:began", "behind:began", "late:began"}));
 }
 
+TEST_F(Dispatch, SwallowingListenerGoneInsideItsOwnBeginStillSwallowsThatTouch)
+{
+    // A close button that takes its overlay away on the touch's beginning: the tap must not reach the screen below.
+    for (bool removeNodeOnly : {false, true}) {
+        SCOPED_TRACE(removeNodeOnly ? "node removed" : "listener removed");
+        heard.clear();
+        Ref<Node> closer = addNode(root, 1, "closer");
+        auto* self = EventListenerTouchOneByOne::create();
+        self->setSwallowTouches(true);
+        self->onTouchBegan = [&, closer = closer.get(), self](Touch*, Event*) {
+            heard.push_back("closer:began");
+            if (removeNodeOnly) {
+                closer->removeFromParent();
+            } else {
+                dispatcher.removeEventListener(self);
+            }
+            return true;
+        };
+        dispatcher.addEventListenerWithSceneGraphPriority(self, closer);
+        Node* below = addNode(root, 0, "below");
+        dispatcher.addEventListenerWithSceneGraphPriority(recorder("below"), below);
+        tap(1, {1, 1});
+        EXPECT_EQ(heard, (Heard{"closer:began"}));
+
+        // The next touch is the screen's again.
+        tap(2, {1, 1});
+        EXPECT_EQ(heard, (Heard{"closer:began", "below:began", "below:ended"}));
+        dispatcher.removeEventListener(self);
+        closer->removeFromParent();
+        below->removeFromParent();
+    }
+}
+
 TEST_F(Dispatch, CustomEventsByNameCarryTheirPointer)
 {
     int payload = 7;
