@@ -72,7 +72,7 @@ def candy(i, size):
     return draw
 
 
-def sprinkle_part(i, colour, size=60):
+def sprinkle_part(i, colour, size=80):
     def draw():
         return at(size / 2, size / 2, kit.shadow(SPRINKLES[i][1](SHADOW)) + SPRINKLES[i][1](colour), 0, size / 56)
     return draw
@@ -105,5 +105,5 @@ def pictures():
         out.append(Picture(DEC + f'candy/icon/candy{i}.png', 100, 100, candy(i, 100)))
         out.append(Picture(DEC + f'sprinkle/icon/sprinkle{i}.png', 100, 100, sprinkle_icon(i)))
         for part in range(3):
-            out.append(Picture(DEC + f'sprinkle/sprinkle{i}_{part + 1}.png', 60, 60, sprinkle_part(i, PARTY[(i + part * 2) % len(PARTY)])))
+            out.append(Picture(DEC + f'sprinkle/sprinkle{i}_{part + 1}.png', 80, 80, sprinkle_part(i, PARTY[(i + part * 2) % len(PARTY)])))
     return out
