@@ -25,8 +25,14 @@ TEST_F(DriverTest, BadCommandsAreRefusedAndTheRunGoesOn)
                             "shot",
                             "open",
                             "open NoSuchScreen",
+                            "back now",
+                            "background 1",
+                            "stats all",
                             "dish pudding",
+                            "packed corn 2",
+                            "choice sauce x",
                             "ads maybe",
+                            "ads close now",
                             "permission maybe"}) {
         rapidjson::Document answer = send(bad);
         EXPECT_FALSE(answer["ok"].GetBool()) << '"' << bad << '"';

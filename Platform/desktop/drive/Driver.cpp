@@ -392,6 +392,11 @@ std::string Driver::run(const std::string& line)
         fingersDown_.erase(finger);
         return success();
     }
+    // The commands without arguments take nothing after them either, as the others take no extra words.
+    bool bare = command == "back" || command == "background" || command == "foreground" || command == "stats";
+    if (bare && !restOf(words).empty()) {
+        return failure(command + " takes no arguments");
+    }
     if (command == "back") {
         input->backKey();
         return success();
