@@ -43,12 +43,14 @@ protected:
         }
         return best;
     }
-    void open()
+    // Opens the overlay on the probe screen and returns the screen.
+    promo_fixture::PromoProbeLayer* open()
     {
-        openProbe();
+        promo_fixture::PromoProbeLayer* probe = openProbe();
         IconListCrossManager::getInstance()->crossListIcon();
         settle(12); // the list, its 0.15 s delay
         settle(30); // the icons
+        return probe;
     }
 };
 
@@ -56,7 +58,7 @@ TEST_F(PromotionListTest, RowsShowTheirIconsARowTapOpensItsAppAndTheCloseButtonC
 {
     server.json("/project/getNewListIcon",
                 promo_fixture::listJson({"/icons/pancake.png", "/icons/berry.png", "/icons/garden.png"}));
-    open();
+    promo_fixture::PromoProbeLayer* probe = open();
     ASSERT_NE(listView(), nullptr);
     EXPECT_EQ(listView()->getItems().size(), 3u);
     ASSERT_NE(closer(), nullptr);
@@ -75,6 +77,7 @@ TEST_F(PromotionListTest, RowsShowTheirIconsARowTapOpensItsAppAndTheCloseButtonC
     send("step 2");
     EXPECT_EQ(listView(), nullptr);
     EXPECT_TRUE(HttpConst::getIsCanShowAd());
+    EXPECT_EQ(probe->touches, 0); // the closing tap stays with the overlay
 
     // The second time the kept list is used, icons from the cache.
     IconListCrossManager::getInstance()->crossListIcon();

@@ -10,7 +10,6 @@
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
-#include "scene/Scheduler.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -22,7 +21,6 @@ constexpr int kPanelZ = 100;
 constexpr int kDecorZ = 100;
 constexpr int kBandZ = -100;
 constexpr float kLandscapeLift = 40;
-const char* const kCloseKey = "promotion list close";
 
 bool landscape()
 {
@@ -103,10 +101,7 @@ void IconListCrossManager::buildFrame()
     closer->addComponent(tap);
     tap->addListners(ComponentTouchBegan, [](ZRComponent* from, OperateListner*) {
         from->setEnabled(false);
-        // Removed once the touch has been handled: a listener gone within its own touch would not swallow it,
-        // and the tap would fall through to the screen below.
-        qe::Director::getInstance()->scheduler()->scheduleOnce([](float) { getInstance()->close(); }, getInstance(), 0,
-                                                               kCloseKey);
+        getInstance()->close();
     });
 }
 

@@ -15,7 +15,6 @@
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
-#include "scene/Scheduler.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ constexpr int kPopupZ = 100;
 constexpr int kCoverZ = 50;
 constexpr int kPromptZ = 100;
 constexpr int kBehindZ = -1;
-const char* const kCloseKey = "promotion picture close";
 
 bool landscape()
 {
@@ -132,9 +130,7 @@ void ImgCrossManager::addCloseButton(qe::Node* popup)
     closer->addComponent(tap);
     tap->addListners(ComponentTouchBegan, [](ZRComponent* from, OperateListner*) {
         from->setEnabled(false);
-        // Removed once the touch has been handled, so that the touch is swallowed and not felt below.
-        qe::Director::getInstance()->scheduler()->scheduleOnce([](float) { getInstance()->close(); }, getInstance(), 0,
-                                                               kCloseKey);
+        getInstance()->close();
     });
 }
 
