@@ -1,5 +1,6 @@
 #include "AddSprinkle.h"
 
+#include "DrawAlone.h"
 #include "PicHelp.h"
 
 #include "action/Composite.h"
@@ -9,8 +10,6 @@
 #include "input/EventDispatcher.h"
 #include "input/EventListenerTouch.h"
 #include "input/Touch.h"
-#include "render/RenderTexture.h"
-#include "render/Renderer.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
 #include "scene/Director.h"
@@ -91,21 +90,10 @@ void AddSprinkle::caculatePos(Size size)
     if (!food) {
         return;
     }
-    Ref<RenderTexture> target = RenderTexture::create(int(area.width), int(area.height));
-    Renderer* renderer = Director::getInstance()->renderer();
-    if (!target || !renderer) {
+    Ref<RenderTexture> target = drawAlone(food, area);
+    if (!target) {
         return;
     }
-    Vec2 anchor = food->anchorPoint();
-    Vec2 position = food->position();
-    food->setAnchorPoint(Vec2(0, 0));
-    food->setPosition(Vec2(0, 0));
-    target->beginWithClear(*renderer, 0, 0, 0, 0);
-    target->visitNode(*renderer, food);
-    target->end();
-    renderer->flush();
-    food->setAnchorPoint(anchor);
-    food->setPosition(position);
     PicHelp::caluteImage(target, top, bottom);
 }
 

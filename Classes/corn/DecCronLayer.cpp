@@ -1,6 +1,7 @@
 #include "DecCronLayer.h"
 
 #include "AddSprinkle.h"
+#include "DrawAlone.h"
 #include "FillLevelClip.h"
 #include "FoodData.h"
 #include "ScreenChanges.h"
@@ -19,7 +20,6 @@
 #include "action/Transform.h"
 #include "core/Log.h"
 #include "particles/ParticleSystem.h"
-#include "render/RenderTexture.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
@@ -347,28 +347,16 @@ void DecCronLayer::savePicture()
     FileUtils* files = FileUtils::getInstance();
     std::string path = files->getWritablePath() + kPicture;
     TextureCache::getInstance()->removeTextureForKey(path);
-    Renderer* renderer = Director::getInstance()->renderer();
-    Size size = plate->contentSize();
-    Ref<RenderTexture> target = RenderTexture::create(int(size.width), int(size.height));
-    if (!target || !renderer) {
+    Ref<RenderTexture> target = drawAlone(plate, plate->contentSize());
+    if (!target) {
         log("{} not written: no render target", path);
         return;
     }
-    Vec2 position = plate->position();
-    Vec2 anchor = plate->anchorPoint();
-    plate->setPosition(Vec2(0, 0));
-    plate->setAnchorPoint(Vec2(0, 0));
-    target->beginWithClear(*renderer, 0, 0, 0, 0);
-    target->visitNode(*renderer, plate);
-    target->end();
-    renderer->flush();
-    plate->setPosition(position);
-    plate->setAnchorPoint(anchor);
     if (!target->saveToFile(path)) {
         log("{} could not be written", path);
         return;
     }
-    renderer->flush();
+    Director::getInstance()->renderer()->flush();
     log("{}", path);
 }
 
