@@ -2,10 +2,13 @@ package bridge;
 
 import com.common.ads.AdsManager;
 import com.common.android.LaunchActivity;
+import com.common.android.jni.QMSystemFunction;
 import com.common.android.permission.PermissionJNI;
 import com.common.zrview.ZR_glView;
 import java.io.File;
+import java.io.IOException;
 import java.lang.ref.WeakReference;
+import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Objects;
@@ -41,6 +44,7 @@ public final class BridgeTest {
         if (args.length == 2) {
             theGameRunsInTheEnginesWindow(args[0], args[1]);
         }
+        thePicturesFolderIsTheUsers();
         new File(logFile).delete();
         System.out.println(failures == 0 ? "bridge: all passed" : "bridge: " + failures + " failed");
         System.exit(failures == 0 ? 0 : 1);
@@ -236,6 +240,26 @@ public final class BridgeTest {
         // An interstitial asked for is not shown, and its failure is told, so the interlude need not wait it out.
         check("an interstitial is not shown", "false", call("showAds", "4"));
         check("its load fails", "callback failed 4 '';delegate failed 4 ''", NativeProbe.heard());
+    }
+
+    private static void thePicturesFolderIsTheUsers() throws IOException {
+        if (System.getenv("XDG_PICTURES_DIR") != null || System.getenv("XDG_CONFIG_HOME") != null) {
+            return; // the environment names the folder itself
+        }
+        String home = System.getProperty("user.home");
+        File fresh = Files.createTempDirectory("home").toFile();
+        System.setProperty("user.home", fresh.getPath());
+        try {
+            QMSystemFunction system = new QMSystemFunction("/nonexistent");
+            check("a fresh account's pictures folder is made", true, new File(system.getSdCardPath()).isDirectory());
+            File settings = new File(fresh, ".config/user-dirs.dirs");
+            settings.getParentFile().mkdirs();
+            Files.writeString(settings.toPath(), "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n");
+            check("the folder the settings name", fresh.getPath() + "/Fotos", system.getSdCardPath());
+            system.destroy();
+        } finally {
+            System.setProperty("user.home", home);
+        }
     }
 
     private static void theGameRunsInTheEnginesWindow(String resources, String writable) {

@@ -5,6 +5,7 @@ import java.io.File;
 import java.io.IOException;
 import java.net.NetworkInterface;
 import java.net.SocketException;
+import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.Collections;
 import java.util.List;
@@ -67,9 +68,45 @@ public class QMSystemFunction {
         mail("Quill Fare", "", null);
     }
 
+    /**
+     * The user's pictures folder, made when a fresh account lacks it: $XDG_PICTURES_DIR, else the one the desktop's
+     * folder settings name, else ~/Pictures.
+     */
     public String getSdCardPath() {
+        String home = System.getProperty("user.home");
         String pictures = System.getenv("XDG_PICTURES_DIR");
-        return pictures != null && !pictures.isEmpty() ? pictures : System.getProperty("user.home") + "/Pictures";
+        if (pictures == null || pictures.isEmpty()) {
+            pictures = configuredPictures(home);
+        }
+        if (pictures == null) {
+            pictures = home + "/Pictures";
+        }
+        new File(pictures).mkdirs();
+        return pictures;
+    }
+
+    /** The pictures folder in user-dirs.dirs, given as "$HOME/..." or a full path; null when it names none. */
+    private static String configuredPictures(String home) {
+        String config = System.getenv("XDG_CONFIG_HOME");
+        File settings = new File(config != null && !config.isEmpty() ? config : home + "/.config", "user-dirs.dirs");
+        String key = "XDG_PICTURES_DIR=\"";
+        try {
+            for (String line : Files.readAllLines(settings.toPath())) {
+                if (!line.startsWith(key) || !line.endsWith("\"") || line.length() <= key.length()) {
+                    continue;
+                }
+                String folder = line.substring(key.length(), line.length() - 1);
+                if (folder.startsWith("$HOME/")) {
+                    return home + folder.substring(5);
+                }
+                if (folder.startsWith("/")) {
+                    return folder;
+                }
+            }
+        } catch (IOException e) {
+            // No settings: the usual folder.
+        }
+        return null;
     }
 
     public boolean checkNetworkAvailable() {
