@@ -4,6 +4,9 @@
 
 #include "play/shell_fixture.h"
 
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
 #include <filesystem>
 #include <string>
 
@@ -11,6 +14,17 @@ class CornPlay : public ShellTest
 {
 protected:
     void seconds(float s) { steps(int(s * 60 + 0.5f)); }
+
+    // The running screen of that class, or null once another runs.
+    template <class Screen> Screen* running() const
+    {
+        for (const auto& child : qe::Director::getInstance()->runningScene()->children()) {
+            if (auto* screen = dynamic_cast<Screen*>(child.get())) {
+                return screen;
+            }
+        }
+        return nullptr;
+    }
 
     // A finger carried in even steps, one move a frame, as a hand moves.
     void drag(qe::Vec2 from, qe::Vec2 to, int moves = 12)

@@ -4,9 +4,6 @@
 
 #include "DecCronLayer.h"
 
-#include "scene/Director.h"
-#include "scene/Scene.h"
-
 namespace {
 
 class CornDecorationTest : public CornPlay
@@ -18,15 +15,7 @@ protected:
         send("open DecCronLayer");
         seconds(2.5f);
     }
-    DecCronLayer* screen()
-    {
-        for (const auto& child : qe::Director::getInstance()->runningScene()->children()) {
-            if (auto* dec = dynamic_cast<DecCronLayer*>(child.get())) {
-                return dec;
-            }
-        }
-        return nullptr;
-    }
+    DecCronLayer* screen() const { return running<DecCronLayer>(); }
     void pourAndWaitForTheBoard()
     {
         tap("colander");

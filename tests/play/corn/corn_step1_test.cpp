@@ -3,9 +3,6 @@
 
 #include "MakeCornStep1Layer.h"
 
-#include "scene/Director.h"
-#include "scene/Scene.h"
-
 namespace {
 
 class CornStep1Test : public CornPlay
@@ -17,15 +14,7 @@ protected:
         send("open MakeCornStep1Layer");
         seconds(3.0f);
     }
-    MakeCornStep1Layer* step()
-    {
-        for (const auto& child : qe::Director::getInstance()->runningScene()->children()) {
-            if (auto* screen = dynamic_cast<MakeCornStep1Layer*>(child.get())) {
-                return screen;
-            }
-        }
-        return nullptr;
-    }
+    MakeCornStep1Layer* step() const { return running<MakeCornStep1Layer>(); }
     // Drops cob i into the bowl and swipes its four rows off.
     void stripCob(int i)
     {

@@ -3,9 +3,6 @@
 
 #include "MakeCornStep2Layer.h"
 
-#include "scene/Director.h"
-#include "scene/Scene.h"
-
 namespace {
 
 class CornStep2Test : public CornPlay
@@ -17,15 +14,7 @@ protected:
         send("open MakeCornStep2Layer");
         seconds(1.6f);
     }
-    MakeCornStep2Layer* step()
-    {
-        for (const auto& child : qe::Director::getInstance()->runningScene()->children()) {
-            if (auto* screen = dynamic_cast<MakeCornStep2Layer*>(child.get())) {
-                return screen;
-            }
-        }
-        return nullptr;
-    }
+    MakeCornStep2Layer* step() const { return running<MakeCornStep2Layer>(); }
     void lightAndPourWater()
     {
         tapAt(at("stove_btn"));

@@ -3,9 +3,6 @@
 
 #include "MakeCornStep3Layer.h"
 
-#include "scene/Director.h"
-#include "scene/Scene.h"
-
 namespace {
 
 class CornStep3Test : public CornPlay
@@ -17,15 +14,7 @@ protected:
         send("open MakeCornStep3Layer");
         seconds(4.0f);
     }
-    MakeCornStep3Layer* step()
-    {
-        for (const auto& child : qe::Director::getInstance()->runningScene()->children()) {
-            if (auto* screen = dynamic_cast<MakeCornStep3Layer*>(child.get())) {
-                return screen;
-            }
-        }
-        return nullptr;
-    }
+    MakeCornStep3Layer* step() const { return running<MakeCornStep3Layer>(); }
     void holdPot(float s)
     {
         qe::Vec2 pot = at("pot");
