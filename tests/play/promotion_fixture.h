@@ -6,6 +6,7 @@
 
 #include "DriverFixture.h"
 #include "common/promotion_server.h"
+#include "common/temp_folder.h"
 
 #include "dialog/KeyBackEvent.h"
 #include "systemfunction/desktop/DesktopPlatform.h"
@@ -63,7 +64,9 @@ inline std::string drawnPng(int width, int height, Rgb colour, int petals)
     // Not a counted object of the game's: the tests compare those.
     qe::Image image;
     image.init(width, height, std::move(pixels));
-    std::string file = (std::filesystem::temp_directory_path() / "promo-fixture.png").string();
+    // Written in a folder of its own: the tests run side by side and would read each other's half-written file.
+    TempFolder folder("promo-fixture");
+    std::string file = (folder / "drawn.png").string();
     image.saveToFile(file);
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -98,8 +98,8 @@ TEST_F(PromotionPictureTest, WhateverTheServerAnswersTheDoneCallbackRuns)
         done = 0;
         show();
         settle(12);
-        send("step " + std::to_string(c.seconds * 60));
-        settle(2);
+        // The picture's download, started by now, has come back before the popup's time runs.
+        settle(c.seconds * 60);
         if (c.shows) {
             EXPECT_EQ(done, 0);
             tapAt(kCloseButton);
