@@ -180,6 +180,7 @@ TEST_F(EffectsTest, ArcHintFadesOutAtTheEndAndComesBackAtTheStart)
     EXPECT_EQ(prop->opacity(), 0);
     seconds(2.7f);
     EXPECT_EQ(prop->opacity(), 255);
+    EXPECT_TRUE(prop->isVisible()) << "only faded, so it shows again";
     EXPECT_LT(prop->positionX(), 60) << "back near the start of its arc";
 }
 

@@ -24,10 +24,9 @@ constexpr float kPromptRest = 2.0f;
 constexpr float kSwapBounce = 0.6f;
 constexpr float kSwapFade = 0.5f;
 
-// Forever: the cycle, then hidden and the hint pause.
+// Forever: the cycle, then the hint pause.
 void loopHint(Node* node, std::vector<FiniteTimeAction*> cycle, float pause = kHintPause)
 {
-    cycle.push_back(Hide::create());
     cycle.push_back(DelayTime::create(pause));
     node->runAction(RepeatForever::create(Sequence::create(cycle)));
 }
@@ -63,7 +62,7 @@ void dropOld(Sprite* a)
 void ActionHelper::runMoveHideAction(Node* node, Vec2 a, Vec2 b, float duration)
 {
     node->setPosition(a);
-    loopHint(node, {Place::create(a), Show::create(), MoveTo::create(duration, b)});
+    loopHint(node, {Place::create(a), Show::create(), MoveTo::create(duration, b), Hide::create()});
 }
 
 void ActionHelper::runBezierMoveHideAction(Node* node, Vec2 a, Vec2 b, float duration)
@@ -71,6 +70,7 @@ void ActionHelper::runBezierMoveHideAction(Node* node, Vec2 a, Vec2 b, float dur
     node->setPosition(a);
     node->setVisible(true);
     Vec2 control((a.x + b.x) / 2, std::max(a.y, b.y) + kHintArcLift);
+    // Fades rather than hides: nothing in its cycle would show it again.
     loopHint(node, {Place::create(a), FadeTo::create(0, 255), BezierTo::create(duration, {control, control, b}),
                     FadeTo::create(0, 0)});
 }
@@ -78,18 +78,20 @@ void ActionHelper::runBezierMoveHideAction(Node* node, Vec2 a, Vec2 b, float dur
 void ActionHelper::runMoveOvalByHideAction(Node* node, Vec2 centre, float a, float b, float duration,
                                            bool anticlockwise)
 {
-    loopHint(node, {Show::create(), MoveOvalBy::create(duration, {centre, a, b, anticlockwise, 0, 0})});
+    loopHint(node, {Show::create(), MoveOvalBy::create(duration, {centre, a, b, anticlockwise, 0, 0}), Hide::create()});
 }
 
 void ActionHelper::runMoveTwoHideAction(Node* node, Vec2 a, Vec2 b, Vec2 c, float duration)
 {
     node->setPosition(a);
-    loopHint(node, {Place::create(a), Show::create(), MoveTo::create(duration, b), MoveTo::create(duration, c)});
+    loopHint(node, {Place::create(a), Show::create(), MoveTo::create(duration, b), MoveTo::create(duration, c),
+                    Hide::create()});
 }
 
 void ActionHelper::runRoteHideAction(Node* node, float angle, float duration)
 {
-    loopHint(node, {Show::create(), RotateTo::create(duration, angle), RotateTo::create(duration, 0)}, kRoteHintPause);
+    loopHint(node, {Show::create(), RotateTo::create(duration, angle), RotateTo::create(duration, 0), Hide::create()},
+             kRoteHintPause);
 }
 
 ActionInterval* ActionHelper::createUpDownPrompt()
