@@ -1,6 +1,7 @@
 // The dish state: variant indexes by exact part name, packed flags written to disk the moment they are set, and
 // what the game does with settings it cannot read or write; the drink recipe's lists.
 #include "FoodData.h"
+#include "temp_folder.h"
 
 #include "scene/Node.h"
 #include "storage/FileUtils.h"
@@ -20,7 +21,6 @@ class FoodDataTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        fs::remove_all(folder);
         fs::create_directories(folder / "writable");
         files->setWritablePath((folder / "writable").string() + "/");
         qe::UserDefault::getInstance()->reload();
@@ -29,10 +29,10 @@ protected:
     {
         files->setWritablePath(oldWritable);
         qe::UserDefault::getInstance()->reload();
-        fs::remove_all(folder);
     }
 
-    fs::path folder = fs::temp_directory_path() / "quillaby-fooddata-test";
+    // Removed with the test; ctest runs these tests side by side.
+    TempFolder folder{"quillaby-fooddata-test"};
     qe::FileUtils* files = qe::FileUtils::getInstance();
     std::string oldWritable = files->getWritablePath();
 };
