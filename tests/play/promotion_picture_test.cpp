@@ -113,6 +113,26 @@ TEST_F(PromotionPictureTest, WhateverTheServerAnswersTheDoneCallbackRuns)
     }
 }
 
+TEST_F(PromotionPictureTest, DataThatComesAfterThePopupsSceneHasGoneBuildsNothing)
+{
+    server.routes().Get("/project/getNewFullImg", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        res.set_content(popupJson("full/v.png"), "application/json");
+    });
+    show();
+    {
+        // The old scene outlives its place on screen, as it does while a transition plays.
+        qe::Ref<qe::Scene> leaving(qe::Director::getInstance()->runningScene());
+        openProbe();
+        settle(12);
+        settle(60);
+    }
+    EXPECT_EQ(server.hits("/full/v.png"), 0);
+    EXPECT_FALSE(std::filesystem::exists(writable("v.png")));
+    EXPECT_EQ(done, 0);
+    ImgCrossManager::getInstance()->stopCrossImg();
+}
+
 } // namespace
 
 namespace {

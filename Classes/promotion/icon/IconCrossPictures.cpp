@@ -65,6 +65,7 @@ void IconCrossManager::createIcon(const std::string& path)
         return;
     }
     state_ = kShowing;
+    qe::log("{}", PictureCache::lastElement(path));
     std::string storeUrl = nextStoreUrl_;
     PictureCache::show(
         path, HttpConst::birchUrlHead, "",

@@ -74,7 +74,8 @@ void ImgCrossManager::onData(const std::string& body)
     ImgData data = HttpConst::dealImgData(body);
     qe::Scene* scene = qe::Director::getInstance()->runningScene();
     qe::Node* root = root_.get();
-    if (!scene || !root) {
+    // A popup whose scene has gone (or is leaving) is not built on.
+    if (!scene || !root || !root->isRunning()) {
         return;
     }
     scene->runAction(qe::Sequence::create(
@@ -95,7 +96,7 @@ void ImgCrossManager::onGiveUp()
 void ImgCrossManager::createImg(const ImgData& data)
 {
     qe::Node* popup = popup_.get();
-    if (!popup) {
+    if (!popup || !popup->isRunning()) {
         return;
     }
     qe::Size size = popup->contentSize();

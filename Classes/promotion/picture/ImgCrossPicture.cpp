@@ -20,6 +20,7 @@ void ImgCrossManager::createHttpImg(const ImgData& data)
 {
     bool landscape = HttpConst::getIsDirect() == 1;
     const std::string& path = landscape ? data.hfilePath : data.vfilePath;
+    qe::log("{}", PictureCache::lastElement(path));
     qe::log("图片保存路径{}", PictureCache::fileFor(path));
     std::string storeUrl = data.storeurl;
     PictureCache::show(

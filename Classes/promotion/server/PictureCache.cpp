@@ -76,7 +76,6 @@ void PictureCache::show(const std::string& path, const std::string& base, const 
                         Failed failed)
 {
     std::string file = fileFor(path);
-    qe::log("{}", lastElement(path));
     if (!file.empty() && qe::FileUtils::getInstance()->isFileExist(file)) {
         if (qe::Texture2D* texture = qe::TextureCache::getInstance()->addImage(file)) {
             qe::log("本地图片{}", file);
