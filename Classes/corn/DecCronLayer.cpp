@@ -42,6 +42,7 @@ const std::string kCategoryOff = "stagedeck/PNG/ui/decration/{}_off_btn.png";
 const std::string kCandyPicture = "PNG/dec/{0}/{0}{1}.png";
 const std::string kSprinkleSound = "sound/general/decoration_sprinkle.mp3";
 const std::string kTapSound = "sound/general/decoration_tap.mp3";
+const std::string kStartOverQuestion = "Are you sure you want to start over?";
 
 const PickerLook kLook{.boardSlides = true,
                        .noneItemSide = 120,
@@ -365,4 +366,23 @@ void DecCronLayer::resetConfirmed()
     hideDecBg();
     hidePieces(kSprinkleName);
     hidePieces(kCandyName);
+}
+
+void DecCronLayer::otherButton(const std::string& name)
+{
+    if (name == "btn_more") {
+        systemFunction.showMoreGame();
+        return;
+    }
+    if (name != "btn_home") {
+        return;
+    }
+    askYesNo(kStartOverQuestion, [this](int result) { answerStartOver(result); });
+}
+
+void DecCronLayer::answerStartOver(int result)
+{
+    if (result == 0) {
+        ScreenChanges::request("MenuStartOver");
+    }
 }

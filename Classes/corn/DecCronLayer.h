@@ -51,6 +51,9 @@ private:
     void placeCandy(const std::string& picture, qe::Vec2 world);
     void next() override;
     void resetConfirmed() override;
+    // Home and more, when no game-wide handler has taken them.
+    void otherButton(const std::string& name) override;
+    void answerStartOver(int result);
     void savePicture();
     void disableBrushes();
     void hidePieces(const std::string& name);

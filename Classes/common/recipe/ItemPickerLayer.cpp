@@ -274,18 +274,20 @@ void ItemPickerLayer::touchEnd(Widget* widget)
         buttonsActive_ = true;
         next();
     } else if (name == "btn_reset") {
-        askReset();
+        askYesNo(resetQuestion, [this](int result) { answerReset(result); });
+    } else {
+        otherButton(name);
     }
 }
 
-void ItemPickerLayer::askReset()
+void ItemPickerLayer::askYesNo(const std::string& question, std::function<void(int)> answer)
 {
-    MyDialog* dialog = MyDialog::create(resetQuestion, MyDialog::twoBtnPath);
+    MyDialog* dialog = MyDialog::create(question, MyDialog::twoBtnPath);
     if (!dialog) {
         buttonsActive_ = true;
         return;
     }
-    dialog->dialogCallBack = [this](MyDialog*, int result) { answerReset(result); };
+    dialog->dialogCallBack = [answer = std::move(answer)](MyDialog*, int result) { answer(result); };
     Director::getInstance()->runningScene()->addChild(dialog, MyDialog::kZOrder);
 }
 

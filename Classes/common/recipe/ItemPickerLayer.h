@@ -109,12 +109,18 @@ protected:
     virtual void pickNone() = 0;
     virtual void next() = 0;
     virtual void resetConfirmed() = 0;
+    // A top-bar button other than Next and reset, after the debounce; nothing unless a screen answers it.
+    virtual void otherButton(const std::string& name) {}
     // Whether Next marks the scene-file layer as changing.
     virtual bool nextLeavesScreen() const { return true; }
 
     // A copy of `picture` flies from list item a to the anchor point of `slot` while it runs `scaling`; on landing
     // the copy hides, the landing particles burst in "layout", a chime plays and `landed` runs.
     void flyCopy(qe::Sprite* copy, int a, qe::Node* slot, qe::FiniteTimeAction* scaling, Callback landed);
+
+    // The two-button popup over the running scene; `answer` hears 0 for yes. Without a popup, the buttons are
+    // active again at once.
+    void askYesNo(const std::string& question, std::function<void(int)> answer);
 
     // Starts the endless pulse of "btn_next".
     void pulseNext(bool visible);
@@ -125,7 +131,6 @@ private:
     void appendItem(const std::string& picture, const std::string& name, qe::Size layout, float scale);
     void ringItem(int a);
     void land(qe::Sprite* copy, qe::Vec2 at, Callback landed);
-    void askReset();
     void answerReset(int result);
 
     PickerLook look_;

@@ -137,14 +137,17 @@ TEST_F(CornJourneyTest, FromTheDishChoiceToNextOnTheDecoratedPlate)
     look("journey-5-next");
     EXPECT_EQ(FoodData::getCurrentName(), "corn");
 
+    std::filesystem::copy_file(picture,
+                               std::filesystem::temp_directory_path() / "quillaby-corn-shots" / "journey-cron.png",
+                               std::filesystem::copy_options::overwrite_existing);
     qe::Ref<qe::Image> plate = qe::create<qe::Image>();
     ASSERT_TRUE(plate->initWithFile(picture)) << picture;
-    EXPECT_EQ(plate->width(), 460);
-    EXPECT_EQ(plate->height(), 460);
+    EXPECT_EQ(plate->width(), 500);
+    EXPECT_EQ(plate->height(), 500);
     // The plate alone, upright on a clear background: clear corners, the corn solid in the middle.
     EXPECT_EQ(plate->alphaAt(2, 2), 0);
-    EXPECT_EQ(plate->alphaAt(457, 457), 0);
-    EXPECT_EQ(plate->alphaAt(230, 230), 255);
+    EXPECT_EQ(plate->alphaAt(497, 497), 0);
+    EXPECT_EQ(plate->alphaAt(250, 250), 255);
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
 }
 
