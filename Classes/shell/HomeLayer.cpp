@@ -16,6 +16,7 @@
 #include "action/Instant.h"
 #include "action/Motion.h"
 #include "action/Transform.h"
+#include "core/Log.h"
 #include "particles/ParticleSystem.h"
 #include "render/Sprite.h"
 
@@ -96,10 +97,15 @@ bool HomeLayer::init()
     nextLayerName = "ChooseLayer";
     studioLayer = StudioLayer::create(kSceneFile);
     addChild(studioLayer);
-    for (const char* name : {"btn_play", "logo", "lihua1", "lihua2", "light"}) {
-        if (Node* hidden = node(name)) {
-            hidden->setVisible(false);
+    // The intro moves these without looking: a scene file that lacks one gives no home screen rather than a crash.
+    for (const char* name : {"btn_play", "logo", "lihua1", "lihua2", "light", "food1", "food2", "bus"}) {
+        if (!node(name)) {
+            log("the home screen's scene file has no node \"{}\"", name);
+            return false;
         }
+    }
+    for (const char* name : {"btn_play", "logo", "lihua1", "lihua2", "light"}) {
+        node(name)->setVisible(false);
     }
     privacyLink = PrivacyPage::address();
     for (const char* name : {"food2", "food1", "btn_more"}) {

@@ -6,9 +6,13 @@
 
 #include "screens/BaseStepLayer.h"
 
+#include "core/Log.h"
 #include "registry/DynClass.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "storage/FileUtils.h"
+
+#include <string_view>
 
 namespace {
 
@@ -151,6 +155,47 @@ TEST_F(ShellFlowTest, BackKeyStartOverTurnsThePageHomeAndStopsLoopsStartedOnTheW
     EXPECT_TRUE(loops().empty());
     steps(300);
     EXPECT_TRUE(shown("btn_play")) << "the intro runs again";
+}
+
+// Either road home, when the home screen cannot be built: the dish choice stays, working, and a line says why.
+TEST_F(ShellFlowTest, AStartOverWhoseHomeCannotBeBuiltLeavesTheChoiceRunning)
+{
+    struct Road
+    {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Road roads[] = {
+        {"menu", [this] { tap("btn_home_ui"); }},
+        {"back key", [this] { send("back"); }},
+    };
+    playToHome();
+    playToOpenBox();
+    std::vector<std::string> logged;
+    qe::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    const std::vector<std::string> paths = qe::FileUtils::getInstance()->getSearchPaths();
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.ask();
+        steps(40);
+        events.clear();
+        logged.clear();
+        // The home screen's scene file is out of reach from here on.
+        qe::FileUtils::getInstance()->setSearchPaths({"nowhere/"});
+        tap("btn_yes");
+        steps(300);
+        qe::FileUtils::getInstance()->setSearchPaths(paths);
+        rapidjson::Document state = send("step 1");
+        EXPECT_STREQ(state["screen"].GetString(), "ChooseLayer");
+        EXPECT_TRUE(seen("screen").empty());
+        EXPECT_EQ(state["scenes"].GetInt(), 1);
+        EXPECT_TRUE(state["input"].GetBool());
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+            return line.find("could not be built; the present screen stays") != std::string::npos;
+        }));
+    }
+    qe::setLogSink(nullptr);
+    EXPECT_TRUE(shown("corn")) << "the dishes are still there to choose";
 }
 
 TEST_F(ShellFlowTest, AStepScreensBackKeyStartsOverAndTheNextChoiceGoesThroughTheInterlude)
