@@ -2,9 +2,7 @@
 // through the driver.
 #include "DriverFixture.h"
 
-#include "dialog/KeyBackEvent.h"
 #include "dialog/MyDialog.h"
-#include "helpers/SoundPlayer.h"
 
 #include "input/EventDispatcher.h"
 #include "input/EventListenerTouch.h"
@@ -26,9 +24,6 @@ class DialogPlayTest : public DriverTest
 protected:
     void SetUp() override
     {
-        // Made once for the whole run, before the fixture counts the game's objects.
-        KeyBackEvent::getInstance();
-        SoundPlayer::getInstance();
         DriverTest::SetUp();
         oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();
         qe::FileUtils::getInstance()->setSearchPaths({"stagedeck/", "ios/", "android/"});

@@ -1,4 +1,5 @@
 #include "DriverFixture.h"
+#include "common/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -93,8 +94,8 @@ TEST_F(DriverTest, TreeDescribesTheRunningSceneOrANamedNode)
 
 TEST_F(DriverTest, ShotWritesAPictureOfTheFrame)
 {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "quillaby-driver-shot.png";
-    std::filesystem::remove(file);
+    TempFolder folder("quillaby-driver-shot");
+    std::filesystem::path file = folder / "shot.png";
     send("step 1");
     ASSERT_TRUE(send("shot " + file.string())["ok"].GetBool());
     std::ifstream png(file, std::ios::binary);
@@ -107,7 +108,6 @@ TEST_F(DriverTest, ShotWritesAPictureOfTheFrame)
     };
     EXPECT_EQ(bigEndian(16), 640);
     EXPECT_EQ(bigEndian(20), 960);
-    std::filesystem::remove(file);
     EXPECT_FALSE(send("shot /no/such/folder/shot.png")["ok"].GetBool());
 }
 

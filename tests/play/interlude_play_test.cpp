@@ -74,8 +74,6 @@ protected:
     void SetUp() override
     {
         asks = backs = completions = 0;
-        // Made on first use and kept for the run, so not counted as the game's.
-        KeyBackEvent::getInstance();
         DriverTest::SetUp();
         // As the game's start-up sets them, so the cover wears its real look.
         oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();

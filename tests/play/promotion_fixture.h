@@ -8,7 +8,6 @@
 #include "common/promotion_server.h"
 #include "common/temp_folder.h"
 
-#include "dialog/KeyBackEvent.h"
 #include "systemfunction/desktop/DesktopPlatform.h"
 
 #include "render/Image.h"
@@ -112,9 +111,6 @@ class PromotionPlayTest : public DriverTest
 protected:
     PromotionPlayTest()
     {
-        // The loading covers answer the back key through this singleton, made on first use and kept for the run:
-        // made here, it is not counted as left over by the run.
-        KeyBackEvent::getInstance();
         for (size_t i = 0; i < promo_fixture::kApps.size(); ++i) {
             const promo_fixture::App& app = promo_fixture::kApps[i];
             server.bytes(std::string("/icons/") + app.name + ".png",

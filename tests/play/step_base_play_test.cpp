@@ -4,8 +4,6 @@
 
 #include "common/temp_folder.h"
 
-#include "dialog/KeyBackEvent.h"
-#include "helpers/SoundPlayer.h"
 #include "screens/BaseStepLayer.h"
 
 #include "action/Transform.h"
@@ -49,8 +47,6 @@ protected:
     }
     void SetUp() override
     {
-        KeyBackEvent::getInstance();
-        SoundPlayer::getInstance();
         DriverTest::SetUp();
         oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();
         qe::FileUtils::getInstance()->setSearchPaths({"stagedeck/", "ios/", "android/"});
