@@ -257,12 +257,12 @@ void meltbakeAddIngredients::pourChunks(DragFall* fall)
     chunksPouring = int(chunks.size());
     chunksArrived = 0;
     Vec2 centre = potato->convertToNodeSpace(mixLayer->convertToWorldSpace(PlinthHelper::getNodeCenterLocal(mixLayer)));
-    Ref<DragFall> keep(fall);
+    Weak<DragFall> keep(fall);
     for (int i = 0; i < chunksPouring; ++i) {
         Node* chunk = chunks[i];
         Vec2 target = centre + Vec2(float(randomIn(-30, 29)), float(randomIn(-30, 29)));
         float seconds = 0.5f + 0.01f * float(randomIn(0, 29));
-        Ref<Node> keepChunk(chunk);
+        Weak<Node> keepChunk(chunk);
         // In flight the chunk passes over both rims, which would hold its body back.
         auto takeOff = CallFunc::create([keepChunk] {
             if (PhysicsBody* body = keepChunk->physicsBody()) {
@@ -302,8 +302,8 @@ void meltbakeAddIngredients::pourInto(Node* container, DragFall* fall)
             second->runAction(Spawn::create({FadeIn::create(kFillSeconds), ScaleTo::create(kFillSeconds, 1)}));
         }
     }
-    Ref<Node> keepContainer(container);
-    Ref<DragFall> keepFall(fall);
+    Weak<Node> keepContainer(container);
+    Weak<DragFall> keepFall(fall);
     auto startPour = CallFunc::create([keepContainer] {
         setTouchInput(false);
         if (Node* inner = findBelow(keepContainer.get(), "inner")) {
@@ -340,7 +340,7 @@ FiniteTimeAction* meltbakeAddIngredients::pourOf(Node* container, Node* inPot)
         }
         return MoveTo::create(kGarlicDrop, home);
     }
-    Ref<Node> settled(container->getChildByName("fallEnd"));
+    Weak<Node> settled(container->getChildByName("fallEnd"));
     return Sequence::create({DelayTime::create(kSaltWait), CallFunc::create([settled] {
                                  if (settled) {
                                      settled->runAction(FadeTo::create(kSaltSettle, 255));
@@ -424,7 +424,7 @@ void meltbakeAddIngredients::bringColander()
     }
     SoundPlayer::getInstance()->playEffect(flyInSound);
     ActionHelper::setStartPostion(colander, centre, ShowDirection::Top);
-    Ref<Node> keep(colander);
+    Weak<Node> keep(colander);
     colander->runAction(Sequence::create(
         {MoveTo::create(kColanderFall, centre), CallFunc::create([this, keep] { colanderArrived(keep.get()); })}));
 }

@@ -8,7 +8,11 @@
 #include "HomeLayer.h"
 #include "LoadingLayer.h"
 #include "meltbakeAddIngredients.h"
+#include "meltbakeAddIngredients2.h"
+#include "meltbakeDecorationLayer.h"
+#include "meltbakeEatLayer.h"
 #include "meltbakePressLayer.h"
+#include "meltbakeScoopLayer.h"
 #include "MakeCornStep1Layer.h"
 #include "MakeCornStep2Layer.h"
 #include "MakeCornStep3Layer.h"
@@ -124,6 +128,15 @@ const std::array rows{
     Row{"MenuStartOver",      build<HomeLayer>,          none,            Plain, Interlude::No,               Stack::Keep,  Loops::Stop},
     Row{"ChooseLayer.cheesy", build<meltbakeAddIngredients>, fadeWhite(0.8f), Physics, Interlude::AfterFirstChoice, Stack::Keep, Loops::Keep},
     Row{"meltbakeAddIngredients.done", build<meltbakePressLayer>, fadeWhite(2.0f), Plain, Interlude::No, Stack::Keep, Loops::Keep},
+    Row{"meltbakePressLayer.done", build<meltbakeAddIngredients2>, fadeWhite(2.5f), Plain, Interlude::No, Stack::Keep, Loops::Keep},
+    Row{"meltbakeAddIngredients2.done", build<meltbakeScoopLayer>, fadeWhite(2.0f), Plain, Interlude::Yes, Stack::Keep, Loops::Keep},
+    Row{"meltbakeScoopLayer.done", build<meltbakeDecorationLayer>, fadeWhite(1.2f), Plain, Interlude::No, Stack::Keep, Loops::Keep},
+    Row{"meltbakeDecorationLayer.back", build<meltbakeScoopLayer>, fadeWhite(1.2f), Plain, Interlude::No, Stack::Push, Loops::Keep},
+    Row{"meltbakeDecorationLayer.reset", build<meltbakeDecorationLayer>, none, Plain, Interlude::No, Stack::Keep, Loops::Keep},
+    Row{"meltbakeHomeLayer.play", build<meltbakeAddIngredients>, fadeWhite(0.8f), Physics, Interlude::Yes, Stack::Keep, Loops::Keep},
+    Row{"meltbakeEatLayer.again", build<meltbakeEatLayer>, none, Plain, Interlude::No, Stack::Keep, Loops::Keep},
+    Row{"meltbakeEatLayer.btn_pre", nullptr, pop, Plain, Interlude::No, Stack::Keep, Loops::Keep},
+    Row{"meltbakeEatLayer.next", build<meltbakeAddIngredients>, fadeWhite(1.2f), Physics, Interlude::No, Stack::Empty, Loops::Keep},
 };
 // clang-format on
 

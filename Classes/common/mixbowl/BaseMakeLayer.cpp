@@ -411,7 +411,7 @@ void BaseMakeLayer::showBowl()
         bowl->setCascadeOpacityEnabled(false);
         bowl->setOpacity(0);
     }
-    Ref<Node> keep(bowl);
+    Weak<Node> keep(bowl);
     auto arrived = [keep, noShade] {
         if (noShade) {
             keep->setOpacity(255);
@@ -436,7 +436,7 @@ void BaseMakeLayer::showNode(const std::string& name, ShowDirection direction, f
     if (!target) {
         return;
     }
-    Ref<Node> keep(target);
+    Weak<Node> keep(target);
     auto bringIn = [keep, direction] {
         SoundPlayer::getInstance()->playEffect(flyInSound);
         ActionHelper::showBezier(keep.get(), keep->position(), direction, nullptr, kArcIn);
@@ -451,7 +451,7 @@ void BaseMakeLayer::showNode(const std::string& name, ShowDirection direction, f
 
 void BaseMakeLayer::hideThing(Node* container, float delay)
 {
-    Ref<Node> keep(container);
+    Weak<Node> keep(container);
     ActionHelper::delayFunc(delay, this, [this, keep] {
         setTouchInput(true);
         Node* bowl = node("bowl");
@@ -482,7 +482,7 @@ void BaseMakeLayer::showAddPrompt()
     Vec2 start = hand->position();
     BezierConfig path{start + kPromptBend1, start + kPromptBend2,
                       PlinthHelper::getLocationPosByOtherNode(hand, bowl, Vec2(0.5f, 0.5f))};
-    Ref<Node> down(node("down"));
+    Weak<Node> down(node("down"));
     auto showDown = [down](bool on) {
         return CallFunc::create([down, on] {
             if (down) {
