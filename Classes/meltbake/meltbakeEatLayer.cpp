@@ -242,9 +242,7 @@ void meltbakeEatLayer::liftSpoon()
 
 void meltbakeEatLayer::eatSpoonful()
 {
-    if (Node* onSpoon = node("onHand1")) {
-        onSpoon->setVisible(false);
-    }
+    node("onHand1")->setVisible(false);
     Sprite* picture = Sprite::create(kSpoonful);
     if (!picture) {
         spoonfulEaten(nullptr);
@@ -253,16 +251,18 @@ void meltbakeEatLayer::eatSpoonful()
     EatSprite* spoonful = EatSprite::create();
     spoonful->setBitePicture(kBite);
     spoonful->setBiteSound(kBiteSound);
-    Node* hand = node("hand");
-    picture->setPosition(hand->parent()->convertToWorldSpace(hand->position()));
+    Node* onSpoon = node("onHand1");
+    picture->setPosition(onSpoon->convertToWorldSpace(PlinthHelper::getNodeCenterLocal(onSpoon)));
     picture->setOpacity(0);
     picture->runAction(FadeIn::create(kSpoonfulIn));
     spoonful->addSprite(picture);
     addChild(spoonful);
     bites.emplace_back(spoonful);
+    servedSpoonful = spoonful;
     Weak<EatSprite> weak(spoonful);
     spoonful->eatCallback = [this, weak](float share) {
-        if (share > kEatenShare) {
+        if (share > kEatenShare && weak.get() && weak.get() == servedSpoonful.get()) {
+            servedSpoonful = nullptr;
             spoonfulEaten(weak.get());
         }
     };
@@ -271,7 +271,6 @@ void meltbakeEatLayer::eatSpoonful()
 void meltbakeEatLayer::spoonfulEaten(EatSprite* spoonful)
 {
     if (spoonful) {
-        spoonful->eatCallback = nullptr;
         spoonful->setEnable(false);
         spoonful->runAction(Sequence::create({FadeOut::create(kNextSpoonful), Hide::create()}));
     }

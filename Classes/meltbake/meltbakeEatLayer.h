@@ -43,6 +43,8 @@ private:
     qe::Ref<CheckEatPercent> checker;
     std::vector<qe::Ref<EatSprite>> bites;
     qe::Ref<PVN::ShadeSprite> liquid;
+    // The spoonful being eaten; its eaten share moves play on once.
+    qe::Weak<EatSprite> servedSpoonful;
     qe::Ref<qe::Node> grid;
     qe::Ref<qe::Sprite> spoonMash;
     int spoonfuls = 0;
