@@ -31,8 +31,8 @@ def cheese_friend():
     return at(90, 100, kit.shadow(path(body, SHADOW)) + path(body, kit.lit(CHEESE), **ink(CHEESE_EDGE, 4.5)) + holes + face(0))
 
 def rays():
-    out = ''.join(at(0, 0, path('M-30 0L0 -240L30 0Z', '#fff2b8', opacity=.55), a) for a in range(0, 360, 30))
-    return at(250, 250, out)
+    out = ''.join(at(0, 0, path('M-44 0L0 -300L44 0Z', '#fff6c8', opacity=.85), a) for a in range(0, 360, 30))
+    return at(320, 320, out)
 
 def dish():
     from scoop import plate, portion
@@ -41,4 +41,4 @@ def dish():
 def pictures():
     return [Picture(PNG + 'eat.png', 90, 80, bite), Picture(PNG + 'dec/cheesy_eat.png', 160, 120, spoonful),
             Picture(PNG + 'home/food0.png', 400, 400, dish), Picture(PNG + 'home/food1.png', 180, 200, potato_friend),
-            Picture(PNG + 'home/food2.png', 180, 200, cheese_friend), Picture(PNG + 'home/light.png', 500, 500, rays)]
+            Picture(PNG + 'home/food2.png', 180, 200, cheese_friend), Picture(PNG + 'home/light.png', 640, 640, rays)]
