@@ -1,6 +1,6 @@
 #pragma once
-// The module's own title screen, listed by name but not reached in play: the dish flies in between two helpers,
-// the title spins in, and play starts the module at its first step behind the advert interlude.
+// The module's own title screen, listed by name but not reached in play: the dish flies in between a potato and a
+// cheese wedge, the title spins in, and play starts the module at its first step behind the advert interlude.
 
 #include "title/BaseHomeLayer.h"
 

@@ -1,4 +1,4 @@
-"""The module's own title and eating screens: the bite, a spoonful to eat, the title's dish, its two helpers
+"""The module's own title and eating screens: the bite, a spoonful to eat, the title's dish, its two friends
 (a potato and a cheese wedge with faces) and the turning rays behind them."""
 import kit
 from kit import Picture, at, disc, ink, path, radial
