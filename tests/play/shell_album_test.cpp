@@ -3,6 +3,8 @@
 // hears a touch.
 #include "shell_fixture.h"
 
+#include "common/temp_folder.h"
+
 #include "RuntimePermission/RuntimePermissionManager.h"
 #include "title/AblumLayer.h"
 
@@ -87,7 +89,8 @@ protected:
         return sent;
     }
 
-    fs::path data = fs::temp_directory_path() / "quillaby-album-test";
+    TempFolder folder{"quillaby-album"};
+    fs::path data = folder.path();
     fs::path storage = data / "storage";
     AblumLayer* album = nullptr;
     int closed = 0;
