@@ -220,19 +220,34 @@ void ActionManager::update(float dt)
 
 void ActionManager::sweep()
 {
-    if (updating_) {
+    if (updating_ || sweeping_) {
+        sweepAgain_ = true;
         return;
     }
-    for (auto& entry : targets_) {
-        std::erase_if(entry->actions, [](const Running& r) { return r.removed; });
-    }
-    std::erase_if(targets_, [this](const auto& entry) {
-        if (!entry->actions.empty()) {
-            return false;
+    sweeping_ = true;
+    do {
+        sweepAgain_ = false;
+        // Released only once the lists are whole again: an action's closure may hold the last reference to a
+        // node, whose destruction removes that node's actions and asks for another sweep.
+        std::vector<Ref<Action>> released;
+        for (auto& entry : targets_) {
+            for (Running& running : entry->actions) {
+                if (running.removed) {
+                    released.push_back(std::move(running.action));
+                }
+            }
+            std::erase_if(entry->actions, [](const Running& r) { return r.removed; });
         }
-        byNode_.erase(entry->node);
-        return true;
-    });
+        std::erase_if(targets_, [this](const auto& entry) {
+            if (!entry->actions.empty()) {
+                return false;
+            }
+            byNode_.erase(entry->node);
+            return true;
+        });
+        released.clear();
+    } while (sweepAgain_);
+    sweeping_ = false;
 }
 
 } // namespace qe

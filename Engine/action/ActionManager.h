@@ -55,6 +55,8 @@ private:
     std::unordered_map<const Node*, Target*> byNode_;
     unsigned frame_ = 0;
     bool updating_ = false;
+    bool sweeping_ = false;
+    bool sweepAgain_ = false;
 };
 
 } // namespace qe

@@ -142,6 +142,25 @@ TEST_F(ActionTest, ANodeMayRemoveItselfFromItsOwnAction)
     EXPECT_EQ(other->numberOfRunningActions(), 0);
 }
 
+TEST_F(ActionTest, ANodeHeldOnlyByItsOwnActionGoesWhenTheActionIsStopped)
+{
+    // The closure keeps the node; stopping the action frees the node, which removes its actions in turn.
+    Ref<Node> loose = Node::create();
+    Node* raw = loose.get();
+    Weak<Node> watch(raw);
+    int calls = 0;
+    raw->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.5f), CallFunc::create([keep = loose, &calls] { ++calls; })})));
+    raw->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
+    loose = nullptr;
+    AutoreleasePool::drain();
+    ASSERT_TRUE(watch);
+    raw->stopAllActions();
+    EXPECT_FALSE(watch) << "the node went with its last action";
+    frames(3);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(ActionTest, TagsPauseAndStop)
 {
     Action* spin = node->runAction(RepeatForever::create(RotateBy::create(1.0f, 60)));
