@@ -5,6 +5,7 @@
 #include "helpers/PlinthHelper.h"
 #include "helpers/SoundPlayer.h"
 #include "pictures/CategoryReader.h"
+#include "pictures/NodePicture.h"
 
 #include "action/Composite.h"
 #include "action/Instant.h"
@@ -145,15 +146,8 @@ void BaseDecorationLayer::hideUi(Node* node)
 
 bool BaseDecorationLayer::renderToFile(Node* node, Size size, const std::string& path)
 {
-    Renderer* renderer = Director::getInstance()->renderer();
-    RenderTexture* target = RenderTexture::create(int(size.width), int(size.height));
-    if (!renderer || !target) {
-        return false;
-    }
-    target->beginWithClear(*renderer, 0, 0, 0, 0);
-    target->visitNode(*renderer, node);
-    target->end();
-    return target->saveToFile(path);
+    Ref<RenderTexture> picture = drawNodePicture(node, size);
+    return picture && picture->saveToFile(path);
 }
 
 void BaseDecorationLayer::saveImage(Node* node, Size size, const std::string& name)
