@@ -31,18 +31,14 @@ def knob(on):
     return draw
 
 
-def flame_ring(radius, count, size, colours, turn=0):
-    tongue = (path('M-17 0Q-24 -26 0 -50Q24 -26 17 0Z', linear(*colours))
-              + path('M-8 0Q-10 -14 0 -26Q10 -14 8 0Z', '#fff6b8'))
-    return ''.join(at(300, 300, at(0, -radius, tongue, 0, size), a + turn) for a in range(0, 360, 360 // count))
-
-
-def fire0():
-    return flame_ring(236, 24, 1.3, ('#ffd84a', '#ff7a2e'))
-
-
-def fire1():
-    return flame_ring(226, 24, .95, ('#fff08a', '#ffb03a'), 7.5)
+# A flame ring is one tongue picture, shown by the ring's node and again, turned, by its children: a picture of the
+# whole ring would be drawn over its empty middle, which the pot covers. Its node's anchor is the ring's centre.
+def flame_tongue(size, colours, w, h):
+    def draw():
+        tongue = (path('M-17 0Q-24 -26 0 -50Q24 -26 17 0Z', linear(*colours))
+                  + path('M-8 0Q-10 -14 0 -26Q10 -14 8 0Z', '#fff6b8'))
+        return at(w / 2, h - 2, tongue, 0, size)
+    return draw
 
 
 def fire2():
@@ -130,8 +126,8 @@ def pictures():
     out = [Picture(DIR + 'stove.png', 600, 620, stove),
            Picture(DIR + 'off_btn.png', 100, 100, knob(False)),
            Picture(DIR + 'on_btn.png', 100, 100, knob(True)),
-           Picture(DIR + 'fire0.png', 600, 600, fire0),
-           Picture(DIR + 'fire1.png', 600, 600, fire1),
+           Picture(DIR + 'fire0.png', 56, 70, flame_tongue(1.3, ('#ffd84a', '#ff7a2e'), 56, 70)),
+           Picture(DIR + 'fire1.png', 44, 52, flame_tongue(.95, ('#fff08a', '#ffb03a'), 44, 52)),
            Picture(DIR + 'fire2.png', 600, 600, fire2),
            Picture(DIR + 'pot.png', 518, 518, pot),
            Picture(DIR + 'pot_handles.png', 640, 150, pot_handles),
