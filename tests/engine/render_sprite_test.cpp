@@ -9,30 +9,15 @@
 #include "render/TextureCache.h"
 #include "storage/FileUtils.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace qe::test {
 namespace {
 
-class SpriteTest : public GLTest
+class SpriteTest : public GLFileTest
 {
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / ("render_sprite_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override
-    {
-        TextureCache::getInstance()->removeAllTextures();
-        std::filesystem::remove_all(folder_);
-        GLTest::TearDown();
-    }
-    std::string file(const std::string& name) const { return (folder_ / name).string(); }
-
     // A picture whose left half is red and right half green, top row blue.
     std::string twoColourPicture()
     {
@@ -51,8 +36,6 @@ protected:
         EXPECT_TRUE(image->saveToFile(path));
         return path;
     }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(SpriteTest, DrawsItsPictureAroundItsAnchorWithYUp)

@@ -9,28 +9,13 @@
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
 
-#include <filesystem>
 
 namespace qe::test {
 namespace {
 
-class TargetTest : public GLTest
+class TargetTest : public GLFileTest
 {
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / ("render_target_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override
-    {
-        TextureCache::getInstance()->removeAllTextures();
-        std::filesystem::remove_all(folder_);
-        GLTest::TearDown();
-    }
-    std::string file(const std::string& name) const { return (folder_ / name).string(); }
-
     // A solid square sprite, anchored at its lower-left corner.
     Sprite* square(const std::string& name, int side, Color4B color, Vec2 at)
     {
@@ -56,8 +41,6 @@ protected:
         image->saveToFile(file("disc.png"));
         return file("disc.png");
     }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(TargetTest, ImageAndSavedFileAreUprightWhileTheTextureIsNot)
