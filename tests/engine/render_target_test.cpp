@@ -9,7 +9,6 @@
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
 
-
 namespace qe::test {
 namespace {
 
