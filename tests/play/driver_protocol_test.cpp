@@ -29,6 +29,7 @@ TEST_F(DriverTest, BadCommandsAreRefusedAndTheRunGoesOn)
                             "back now",
                             "background 1",
                             "stats all",
+                            "screens all",
                             "dish pudding",
                             "packed corn 2",
                             "choice sauce x",
@@ -119,6 +120,20 @@ TEST_F(DriverTest, StatsCountLiveObjectsAndSound)
     EXPECT_TRUE(stats["textureBytes"].IsInt64());
     EXPECT_TRUE(stats["loops"].IsArray());
     EXPECT_TRUE(stats["music"].IsString());
+}
+
+TEST_F(DriverTest, ScreensListsWhatOpenTakes)
+{
+    rapidjson::Document answer = send("screens");
+    ASSERT_TRUE(answer["ok"].GetBool());
+    const auto& screens = answer["screens"].GetArray();
+    ASSERT_FALSE(screens.Empty());
+    bool hasHome = false;
+    for (const auto& screen : screens) {
+        hasHome = hasHome || screen.GetString() == std::string("HomeLayer");
+    }
+    EXPECT_TRUE(hasHome);
+    EXPECT_TRUE(send(std::string("open ") + screens[0].GetString())["ok"].GetBool());
 }
 
 } // namespace

@@ -393,7 +393,8 @@ std::string Driver::run(const std::string& line)
         return success();
     }
     // The commands without arguments take nothing after them either, as the others take no extra words.
-    bool bare = command == "back" || command == "background" || command == "foreground" || command == "stats";
+    bool bare = command == "back" || command == "background" || command == "foreground" || command == "stats" ||
+                command == "screens";
     if (bare && !restOf(words).empty()) {
         return failure(command + " takes no arguments");
     }
@@ -442,6 +443,9 @@ std::string Driver::run(const std::string& line)
     }
     if (command == "stats") {
         return stats();
+    }
+    if (command == "screens") {
+        return screens();
     }
     if (command == "ads") {
         return ads(restOf(words));
@@ -616,6 +620,25 @@ std::string Driver::await(int milliseconds)
     json.out.Key("pending");
     json.out.Int(qe::HttpClient::getInstance()->pending());
     json.out.EndObject();
+    return json.str();
+}
+
+std::string Driver::screens()
+{
+    Json json;
+    JsonWriter& out = json.out;
+    out.StartObject();
+    out.Key("ok");
+    out.Bool(true);
+    out.Key("screens");
+    out.StartArray();
+    if (MainScene::sceneCreates) {
+        for (const auto& [name, factory] : *MainScene::sceneCreates) {
+            out.String(name.c_str());
+        }
+    }
+    out.EndArray();
+    out.EndObject();
     return json.str();
 }
 

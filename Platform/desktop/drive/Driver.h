@@ -49,6 +49,8 @@ private:
     std::string shot(const std::string& file);
     std::string open(const std::string& screen);
     std::string stats();
+    // The names of the scene list, for `open`.
+    std::string screens();
     std::string await(int milliseconds);
     std::string ads(const std::string& mode);
     void addEvent(const char* type, const std::function<void(JsonWriter&)>& members);
