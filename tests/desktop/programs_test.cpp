@@ -1,47 +1,12 @@
 // The desktop programs as a user or a script starts them.
 
+#include "desktop/run_command.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
-
-struct Outcome
-{
-    int status = -1;
-    std::vector<std::string> lines;
-};
-
-// Runs a shell command line and collects what it printed, line by line.
-Outcome run(const std::string& command)
-{
-    Outcome result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    std::string line;
-    while (fgets(buffer.data(), buffer.size(), pipe)) {
-        line += buffer.data();
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-            result.lines.push_back(line);
-            line.clear();
-        }
-    }
-    if (!line.empty()) {
-        result.lines.push_back(line);
-    }
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 const std::string window = std::string(QUILLABY_PROGRAMS) + "/quillaby";
 const std::string drive = std::string(QUILLABY_PROGRAMS) + "/quillaby-drive";
