@@ -26,7 +26,8 @@ def rounded(x0, y0, x1, y1, r):
 
 
 def outer(d):
-    return d.edge(*TRAY, d.radius)
+    """The tray keeps a plain outline whatever the design, so its wall stands the same width around the floor."""
+    return rounded(*TRAY, d.radius)
 
 
 def ring(d):

@@ -58,7 +58,7 @@ DESIGNS = [
     Design('#ffb3c9', '#fff2f6', '#fffafc', '#ff9ab8', '#ff9a3c', m.bunny_face, m.long_ears('#fff6f8', '#ffc2d4'), 80,
            lining=p.checks('#ffd3e0', 36, .5), lid_pattern=p.dots('#ffb3c9', 70, 8, .45), clasp=m.heart_clasp, studs=HEART),
     # 5 Frog: eyes that peek over the lid, a lily-pad lining.
-    Design('#4fae3a', '#b4e896', '#f0fae6', '#3f962c', '#ffe066', m.frog_face, m.frog_eyes('#58b83c'), 96,
+    Design('#4fae3a', '#7dd35a', '#f0fae6', '#3f962c', '#ffe066', m.frog_face, m.frog_eyes('#7dd35a'), 96,
            lining=p.shapes('M0 -16A16 16 0 1 1 -11 12L0 0Z', '#9be07a', 84, 1, .5, 20),
            lid_pattern=p.dots('#c8f0a0', 60, 10, .4), clasp=m.bubble_clasp),
     # 6 School bus: nearly square corners, windows with passengers, headlights and a roof light.
@@ -72,9 +72,9 @@ DESIGNS = [
     Design('#3fae3c', '#ff7a86', '#fff4f4', '#2f8f2d', '#3fae3c', m.melon_slice, m.nothing, 76,
            wall=p.stripes('#1f7a2a', 16, 40, 12, .35), lining=p.shapes(DROP, '#5a3424', 64, .6, .35, 15),
            lid_pattern=p.shapes(DROP, '#5a3424', 70, .7, .3, 15)),
-    # 9 Flower: a scalloped edge like petals, a daisy with a face.
+    # 9 Flower: a lid scalloped like petals, a daisy with a face.
     Design('#ff8fc8', '#ffc2e0', '#fffaf2', '#f06fb0', '#ffc933', m.daisy, m.nothing, 90, _edges.bumps(52),
-           lining=p.dots('#ffd36b', 44, 6, .5), lid_pattern=p.dots('#ffffff', 56, 10, .45), clasp=m.flower_clasp,
+           wall=p.dots('#ffe066', 36, 6, .8), lining=p.dots('#ffd36b', 44, 6, .5), lid_pattern=p.dots('#ffffff', 56, 10, .45), clasp=m.flower_clasp,
            studs=SOFT_STAR),
     # 10 Space: a navy box with a rocket, a star on top and stars everywhere.
     Design('#3a4f9e', '#4a64c2', '#eef2ff', '#2f3f86', '#ffe066', m.rocket, m.spout_star, 60,
@@ -88,9 +88,9 @@ DESIGNS = [
     Design('#5fb84a', '#8ad66a', '#f5fbe8', '#4a9c38', '#ff9a3c', m.dino_face, m.spikes('#ff9a3c'), 50,
            wall=p.dots('#3f8a2c', 50, 10, .35), lining=p.dots('#c0e6a0', 70, 14, .55),
            lid_pattern=p.dots('#5fb84a', 90, 18, .35), clasp=m.star_clasp),
-    # 13 Rainbow: puffed like a cloud, a rainbow between two smiling clouds.
+    # 13 Rainbow: a lid puffed like a cloud, a rainbow between two smiling clouds.
     Design('#8fd8ff', '#e8f7ff', '#ffffff', '#6fc2ee', '#ffe066', m.rainbow, m.nothing, 90, _edges.bumps(96),
-           lining=p.stripes('#ffe3a0', 18, 54, -30, .45), lid_pattern=p.dots('#8fd8ff', 64, 8, .4),
+           wall=p.dots('#ffffff', 44, 15, .7), lining=p.stripes('#ffe3a0', 18, 54, -30, .45), lid_pattern=p.dots('#8fd8ff', 64, 8, .4),
            clasp=m.sparkle_clasp, studs=HEART),
     # 14 Unicorn: a golden horn between ears, a rainbow mane, sparkles.
     Design('#c6a6ff', '#fff2fb', '#fff8ff', '#b08ef0', '#ff9ad2', m.unicorn_face, m.horn, 80,

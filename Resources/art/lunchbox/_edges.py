@@ -36,9 +36,11 @@ def _perimeter(x0, y0, x1, y1, r, n):
 def bumps(size):
     """An outline of round outward bumps about size apart: small ones for petals, big ones for a cloud."""
     def edge(x0, y0, x1, y1, r):
-        inset = size * .45
-        n = max(8, round(2 * ((x1 - x0) + (y1 - y0)) / size))
-        pts = _perimeter(x0 + inset, y0 + inset, x1 - inset, y1 - inset, max(r - inset, size), n)
+        # A low outline (the open lid, seen edge on) gets smaller bumps, or they would crowd it.
+        step = min(size, (y1 - y0) / 2.2)
+        inset = step * .45
+        n = max(8, round(2 * ((x1 - x0) + (y1 - y0)) / step))
+        pts = _perimeter(x0 + inset, y0 + inset, x1 - inset, y1 - inset, max(r - inset, step), n)
         d = f'M{pts[0][0]:.1f} {pts[0][1]:.1f}'
         for i in range(n):
             (ax, ay), (bx, by) = pts[i], pts[(i + 1) % n]

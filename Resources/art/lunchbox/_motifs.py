@@ -77,12 +77,16 @@ def bunny_face(d):
 
 
 def frog_face(d):
-    skin = '#58b83c'
-    out = solid_oval(0, 10, 170, 118, skin, 5)
-    out += path('M-110 30Q0 110 110 30', **ink(kit.darker(skin, .45), 6)) + cheeks(44, 250, 26, 14)
-    out += disc(-22, -18, 5, kit.darker(skin, .4)) + disc(22, -18, 5, kit.darker(skin, .4))
-    spots = ''.join(disc(x, y, r, kit.lighter(skin, .35), opacity=.8) for x, y, r in ((-120, -30, 14), (130, -10, 10), (90, -60, 8)))
-    return out + spots
+    """The whole lid is the frog's head, its eyes peeking over the top: here its grin, cheeks and freckles."""
+    skin = d.lid
+    mouth = 'M-150 -10Q0 130 150 -10Q0 60 -150 -10Z'
+    out = kit.solid(mouth, '#e0607f', 4.5, fill=radial('#ff9ab0', '#e0607f', cx=.5, cy=.3))
+    out += path('M-40 56Q0 40 40 56Q20 76 0 76Q-20 76 -40 56Z', '#ff8fa8')
+    out += path('M-150 -10Q0 60 150 -10', **ink(kit.darker(skin, .45), 6))
+    out += cheeks(-20, 360, 34, 20) + disc(-26, -70, 7, kit.darker(skin, .4)) + disc(26, -70, 7, kit.darker(skin, .4))
+    freckles = ''.join(disc(x, y, r, kit.darker(skin, .12), opacity=.7) for x, y, r in
+                       ((-200, -120, 16), (210, -100, 12), (180, -150, 8), (-170, 90, 10), (200, 120, 14)))
+    return out + freckles
 
 
 def bus_windows(d):
@@ -163,7 +167,7 @@ def rainbow(d):
     for i, c in enumerate(bands):
         r = 180 - i * 22
         out += path(f'M{-r} 60A{r} {r} 0 0 1 {r} 60', **ink(c, 22))
-    out = kit.shadow(path('M-191 60A191 191 0 0 1 191 60', **ink(SHADOW, 10))) + out
+    out = at(5, 12, kit.blurred(path('M-125 60A125 125 0 0 1 125 60', **ink(SHADOW, 132)), 6, .3)) + out
     cloud = lambda x: at(x, 70, kit.solid('M-70 20C-100 20 -100 -26 -66 -24C-60 -60 -4 -64 6 -30C30 -54 76 -36 66 -6'
                                           'C96 -4 96 20 70 20Z', '#ffffff', 4))
     return out + cloud(-160) + cloud(160) + eyes(60, 28, 6, -166) + eyes(60, 28, 6, 154)
@@ -172,12 +176,17 @@ def rainbow(d):
 def unicorn_face(d):
     fur = '#fff6fb'
     mane = ''.join(solid_oval(x, y, r, r, c) for x, y, r, c in
-                   ((-130, -60, 50, '#ff9ad2'), (-150, 10, 44, '#b89aff'), (-130, 76, 38, '#8fd8ff'),
-                    (130, -60, 50, '#ffd36b'), (150, 10, 44, '#9be3a0'), (130, 76, 38, '#ff9ad2')))
-    out = mane + solid_oval(0, 0, 140, 126, fur, 5)
-    out += oval(0, 64, 64, 40, '#ffe3f0', **ink('#efb6cf', 3)) + disc(-18, 62, 6, '#d989ad') + disc(18, 62, 6, '#d989ad')
-    lashes = ''.join(path(f'M{s * 50 + k * 9} -22l{k * 4} -10', **ink(EYE, 3)) for s in (-1, 1) for k in (-1, 0, 1))
-    return out + lashes + eyes(-4, 100, 16) + cheeks(34, 180, 18, 10)
+                   ((-104, -96, 46, '#ff9ad2'), (-136, -24, 44, '#b89aff'), (-128, 52, 38, '#8fd8ff'),
+                    (104, -96, 46, '#ffd36b'), (136, -24, 44, '#9be3a0'), (128, 52, 38, '#ff9ad2')))
+    ears = ''.join(kit.solid(f'M{s * 60} -96L{s * 92} -176L{s * 112} -80Z', fur, 4) for s in (-1, 1))
+    cone = 'M-26 -100L0 -236L26 -100Z'
+    twist = ''.join(path(f'M{-20 + k * 4} {-116 - k * 30}L{20 - k * 4} {-130 - k * 30}', **ink('#e0a91c', 5)) for k in range(4))
+    horn = kit.solid(cone, '#ffd86b', 4.5) + clipped(path(cone, '#ffffff'), twist)
+    out = mane + ears + solid_oval(0, 0, 124, 122, fur, 5) + horn
+    happy = ''.join(path(f'M{x - 24} -6Q{x} -30 {x + 24} -6', **ink(EYE, 6)) + ''.join(
+        path(f'M{x + k * 14} {-22 + abs(k) * 4}l{k * 6} -12', **ink(EYE, 3.5)) for k in (-1, 0, 1)) for x in (-46, 46))
+    nose = disc(-14, 56, 6, '#e7a3c3') + disc(14, 56, 6, '#e7a3c3') + smile(72, 40, EYE, 4.5)
+    return out + happy + nose + cheeks(34, 170, 22, 12) + sparkle(-170, -150, 22, '#ffd36b') + sparkle(176, -130, 16, '#ff9ad2')
 
 
 def bee(d):

@@ -62,8 +62,8 @@ def topper(kind, x, y, colour):
         wing = 'M0 0C-14 -18 -34 -16 -32 0C-34 16 -14 18 0 0Z'
         return at(x, y, kit.solid(wing, colour, 3.5) + at(0, 0, kit.solid(wing, colour, 3.5), 180) + disc(0, 0, 7, kit.lit(colour)))
     if kind == 'sparkle':
-        return ''.join(at(x + dx, y + dy, path(kit.star(s, s * .3, 4), '#fff6b8', **ink('#e0a91c', 2))) for dx, dy, s in
-                       ((0, 0, 18), (-14, 40, 10), (12, 70, 12)))
+        return ''.join(at(x + dx, y + dy, path(kit.star(s, s * .32, 4), '#ffffff', **ink('#e0781a', 2.5))) for dx, dy, s in
+                       ((0, 0, 26), (-12, 44, 15), (12, 78, 18)))
     return ''
 
 
@@ -76,7 +76,7 @@ STRAWS = [
     ('#ffb3c9', '#ffffff', '8 10', 'straight', 'heart', '#ff5d8c'),
     ('#ffe066', '#ff9a3c', '', 'straight', 'sparkle', ''),
     ('#c6a6ff', '#ffffff', '10 10', 'loop', '', ''),
-    ('#ffb454', '#ffffff', '', 'zigzag', '', ''),
+    ('#ffb454', '#ffffff', '6 14', 'zigzag', '', ''),
     ('#3fbab4', '#ffffff', '4 12', 'straight', 'flower', '#ffc933'),
     ('#ffffff', '#3fae3c', '10 6 10 14', 'straight', 'bow', '#e23d4b'),
     ('#ff8fc8', '#ffffff', '', 'loop', 'heart', '#ffffff'),
