@@ -19,7 +19,7 @@ BOARD_W, BOARD_H = 560, 360
 BREAST = (255, 190)
 BREAST_W, BREAST_H = 320, 232
 SHAPE, VARIANT = 'strip', 7
-CUT_FACE = '#d9716f'
+CUT_FACE = '#e8918c'
 # Cut positions relative to the breast's centre, and the outer edges of the parts (with room for the rim's bumps).
 ROWS = (115, 52.5, 0, -52.5, -115)
 COLS = (170, 75, 0, -75, -170)
@@ -56,7 +56,7 @@ def region(k, j_first, j_last):
     right, left = COLS[j_first - 1], COLS[j_last]
     rect = box(left, -top, right - left, top - bottom, 0, '#ffffff')
     # The cut faces: the part's straight sides, inside the breast only.
-    sides = box(left, -top, right - left, top - bottom, 0, 'none', **ink(CUT_FACE, 7))
+    sides = box(left, -top, right - left, top - bottom, 0, 'none', **ink(CUT_FACE, 5))
     return clipped(rect, breast()) + clipped(path(outline(SHAPE, BREAST_W, BREAST_H, VARIANT), '#ffffff'),
                                              clipped(rect, sides))
 
