@@ -35,22 +35,32 @@ def lettuce():
             + veins)
 
 
+def lying(body):
+    """The dish lying on the box's floor: its shadows short and close. The eating screen counts every pixel a little
+    opaque as food, so a wide soft shadow would be a rim left over that no child sees to bite."""
+    blur = kit.svg.define('<filter id="{id}" x="-20%" y="-20%" width="140%" height="140%">'
+                          '<feGaussianBlur stdDeviation="2.5"/></filter>')
+    return body.replace('transform="translate(5 12)" opacity=".3" filter="url(#soft)"',
+                        f'transform="translate(3 5)" opacity=".3" filter="url(#{blur})"')
+
+
 def nuggets():
     out = at(CHICKEN_W / 2, CHICKEN_H / 2 + 6, lettuce())
     for x, y, turn, w, h, variant in ((64, 112, 14, 96, 74, 1), (160, 118, -18, 92, 72, 2), (112, 56, 6, 98, 76, 3)):
         out += at(x, y, piece('fried3', 'chunk', w, h, variant), turn)
-    return out
+    return lying(out)
 
 
 def paper_case():
     """A pleated paper case, lighter inside: the portion sits in it as the plate held it."""
-    pleats = ''.join(at(0, 0, path('M0 -82L0 -96', opacity=.5, **ink('#c2561a', 3)), a, 1, .8) for a in range(0, 360, 12))
+    pleats = ''.join(path(f'M{118 * math.cos(a):.1f} {84 * math.sin(a):.1f}L{136 * math.cos(a):.1f} {102 * math.sin(a):.1f}',
+                          opacity=.55, **ink('#c2561a', 3)) for a in (math.radians(k) for k in range(0, 360, 9)))
     case = oval(0, 0, 138, 104, radial('#ffe0b8', '#ffb454', '#f08a2a', cx=.4, cy=.35), **ink('#c2561a', 4))
     return kit.shadow(oval(0, 0, 138, 104, SHADOW)) + case + pleats + oval(0, 0, 116, 82, '#fff4e2', **ink('#e0843a', 2.5))
 
 
 def cheesy():
-    return at(CHEESY_W / 2, CHEESY_H / 2, paper_case() + at(-120, -80, portion()))
+    return lying(at(CHEESY_W / 2, CHEESY_H / 2, paper_case() + at(-120, -80, portion())))
 
 
 def pictures():
