@@ -135,22 +135,10 @@ void MakeNugStep2Layer::boardArrived()
 
 void MakeNugStep2Layer::contentCutOne()
 {
-    node("content_1")->setVisible(true);
-    SoundPlayer::getInstance()->playEffect(flyInSound);
-    Node* knife = node("knife_1");
-    knife->setLocalZOrder(kKnifeZOrder);
-    std::vector<Vec2> points = cutPoints("knife_1");
-    stopPrompt();
-    blink(firstLines.front());
-    if (CutComponent* cut = addCut(knife, points)) {
-        // Caught in flight it would begin to cut where it passes and then be carried on: it listens once it is in.
+    // Caught in flight the knife would begin to cut where it passes and then be carried on: it listens once it is in.
+    if (CutComponent* cut = startPass("content_1", "knife_1", firstLines, &MakeNugStep2Layer::firstCut,
+                                      &MakeNugStep2Layer::cutOneEnd)) {
         cut->setEnabled(false);
-        cut->addListners(CutComponent::cut_count,
-                         [this](ZRComponent*, OperateListner* event) { firstCut(event->data.value<int>()); });
-        cut->addListners(CutComponent::cut_end, [this](ZRComponent* cut, OperateListner*) {
-            cut->setEnabled(false);
-            cutOneEnd();
-        });
     }
     ActionHelper::delayFunc(kKnifeDelay, this, [this] { knifeOneEnters(); });
 }
@@ -229,21 +217,32 @@ void MakeNugStep2Layer::secondReady()
 
 void MakeNugStep2Layer::contentCutTwo()
 {
-    node("content_2")->setVisible(true);
+    startPass("content_2", "knife_2", secondLines, &MakeNugStep2Layer::secondCut, &MakeNugStep2Layer::secondEnd);
+}
+
+CutComponent* MakeNugStep2Layer::startPass(const std::string& content, const std::string& knifeName,
+                                           std::vector<Ref<Node>>& lines, void (MakeNugStep2Layer::*cutDone)(int),
+                                           void (MakeNugStep2Layer::*passDone)())
+{
+    node(content)->setVisible(true);
     SoundPlayer::getInstance()->playEffect(flyInSound);
-    Node* knife = node("knife_2");
+    Node* knife = node(knifeName);
     knife->setLocalZOrder(kKnifeZOrder);
-    std::vector<Vec2> points = cutPoints("knife_2");
+    std::vector<Vec2> points = cutPoints(knifeName);
     stopPrompt();
-    blink(secondLines.front());
-    if (CutComponent* cut = addCut(knife, points)) {
-        cut->addListners(CutComponent::cut_count,
-                         [this](ZRComponent*, OperateListner* event) { secondCut(event->data.value<int>()); });
-        cut->addListners(CutComponent::cut_end, [this](ZRComponent* cut, OperateListner*) {
-            cut->setEnabled(false);
-            secondEnd();
-        });
+    blink(lines.front());
+    CutComponent* cut = addCut(knife, points);
+    if (!cut) {
+        return nullptr;
     }
+    cut->addListners(CutComponent::cut_count, [this, cutDone](ZRComponent*, OperateListner* event) {
+        (this->*cutDone)(event->data.value<int>());
+    });
+    cut->addListners(CutComponent::cut_end, [this, passDone](ZRComponent* cut, OperateListner*) {
+        cut->setEnabled(false);
+        (this->*passDone)();
+    });
+    return cut;
 }
 
 void MakeNugStep2Layer::secondCut(int count)

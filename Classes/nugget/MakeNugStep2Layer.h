@@ -53,6 +53,11 @@ private:
 
     // The knife's cut points: the positions of its poses "cut0" to "cut5".
     std::vector<qe::Vec2> cutPoints(const std::string& knife) const;
+    // Shows the content, sets the first line blinking and gives the knife its cut component: each finished cut
+    // calls `cutDone` with the count, the last then `passDone`.
+    CutComponent* startPass(const std::string& content, const std::string& knifeName,
+                            std::vector<qe::Ref<qe::Node>>& lines, void (MakeNugStep2Layer::*cutDone)(int),
+                            void (MakeNugStep2Layer::*passDone)());
     // A cut component on the knife, aimed at the breast; its touch began stops the hint.
     CutComponent* addCut(qe::Node* knife, const std::vector<qe::Vec2>& points);
     // Removes line `count` of the list and sets the next one blinking.
