@@ -110,7 +110,7 @@ void ItemPickerLayer::enterTopBar()
 
 void ItemPickerLayer::topBarArrived()
 {
-    pulseNext(look_.nextOnArrival);
+    pulseNext(nextShownOnArrival());
 }
 
 void ItemPickerLayer::showDecBg(const std::string& category)

@@ -94,6 +94,8 @@ protected:
     bool initPicker(const std::string& sceneFile, std::initializer_list<const char*> hidden, PickerLook look);
 
     qe::ListView* iconList() const { return list_; }
+    // For screens whose categories list different counts or sizes: applies from the next `showDecBg`.
+    void setLook(const PickerLook& look) { look_ = look; }
     void setCurrentCategory(const std::string& category) { category_ = category; }
 
     // The screen's own board entrance; it calls `boardArrived` once the board is in.
@@ -111,6 +113,8 @@ protected:
     virtual void resetConfirmed() = 0;
     // A top-bar button other than Next and reset, after the debounce; nothing unless a screen answers it.
     virtual void otherButton(const std::string& name) {}
+    // Whether "btn_next" shows when a top-bar button has arrived.
+    virtual bool nextShownOnArrival() const { return look_.nextOnArrival; }
     // Whether Next marks the scene-file layer as changing.
     virtual bool nextLeavesScreen() const { return true; }
 
