@@ -3,16 +3,18 @@
 
 #include "ScreenChanges.h"
 
-#include "AddFoodToBox.h"
 #include "ChooseLayer.h"
 #include "DecCronLayer.h"
+#include "DecNugLayer.h"
 #include "FoodData.h"
 #include "HomeLayer.h"
 #include "LoadingLayer.h"
 #include "MakeCornStep1Layer.h"
 #include "MakeCornStep2Layer.h"
 #include "MakeCornStep3Layer.h"
-#include "SelectMilkLayer.h"
+#include "MakeNugStep4Layer.h"
+#include "MakeNugStep5Layer.h"
+#include "MakeNugStep6Layer.h"
 #include "meltbakeAddIngredients.h"
 #include "meltbakeAddIngredients2.h"
 #include "meltbakeDecorationLayer.h"
@@ -125,12 +127,9 @@ const std::array rows{
     Row{"MakeCornStep1Layer.done", build<MakeCornStep2Layer>, fadeWhite(0.8f), Plain, Interlude::No,          Stack::Keep,  Loops::Keep},
     Row{"MakeCornStep2Layer.done", build<MakeCornStep3Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,         Stack::Keep,  Loops::Keep},
     Row{"MakeCornStep3Layer.done", build<DecCronLayer>,  fadeWhite(0.8f), Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
-    Row{"ChooseLayer.milk",   build<SelectMilkLayer>,    fadeWhite(0.8f), Plain, Interlude::AfterFirstChoice, Stack::Keep,  Loops::Keep},
-    Row{"DecCronLayer.btn_next", build<AddFoodToBox>,    fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
-    Row{"meltbakeDecorationLayer.next", build<AddFoodToBox>, fadeBlue(0.8f), Plain, Interlude::Yes,           Stack::Empty, Loops::Keep},
-    Row{"SelectMilkLayer.btn_next", build<AddFoodToBox>, fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
-    Row{"SelectMilkLayer.reset", build<SelectMilkLayer>, fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
-    Row{"AddFoodToBox.more",  build<ChooseLayer>,        fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"MakeNugStep4Layer.done", build<MakeNugStep5Layer>, none,         Physics, Interlude::No,            Stack::Keep,  Loops::Keep},
+    Row{"MakeNugStep5Layer.done", build<MakeNugStep6Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,          Stack::Keep,  Loops::Keep},
+    Row{"MakeNugStep6Layer.done", build<DecNugLayer>,  fadeWhite(0.8f), Plain,   Interlude::No,             Stack::Keep,  Loops::Keep},
     Row{"EatLayer.btn_pre",   nullptr,                   pop,             Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"StartOver",          build<HomeLayer>,          pageTurn(1.2f),  Plain, Interlude::Yes,              Stack::Empty, Loops::Stop},
     Row{"MenuStartOver",      build<HomeLayer>,          none,            Plain, Interlude::No,               Stack::Keep,  Loops::Stop},

@@ -1,0 +1,154 @@
+"""The props of steps 4 and 5 that come and go: the glass of water, the plate of eggs, the bag of breadcrumbs, the
+crumb tray drawn on its physics wall and the frying basket (also used in step 6), whose scoop is centred on its
+anchor point (0.3, 0.71)."""
+import math
+
+import kit
+from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
+
+from _stir import TRAY_H, TRAY_W, tray_wall
+
+DIR = 'stagedeck/PNG/Chicken_Nuggets/11-16/'
+SHADOW = kit.palette.SHADOW
+GLASS_W, GLASS_H = 130, 190
+BAG_W, BAG_H = 210, 270
+BASKET_W, BASKET_H = 500, 520
+SCOOP = (150, 151)
+SCOOP_R = 135
+STEEL = '#b9c6d6'
+CRUMB_COLOURS = ('#fff2c4', '#f7dc9c', '#e6bd6e', '#d9aa58', '#c98f3e')
+
+
+def see_through(*stops):
+    return tuple((i / max(1, len(stops) - 1), stop) for i, stop in enumerate(stops))
+
+
+def glass_outline(inset=0):
+    w, h = GLASS_W, GLASS_H
+    return (f'M{8 + inset} {6 + inset}H{w - 8 - inset}L{w - 18 - inset} {h - 12 - inset}'
+            f'Q{w / 2} {h - 3 - inset} {18 + inset} {h - 12 - inset}Z')
+
+
+def glass():
+    d = glass_outline()
+    return (path(d, linear(*see_through(('#e8f6ff', .55), ('#cfeaff', .35)), x2=1)) + path(d, **ink('#6fa8cc', 4))
+            + oval(GLASS_W / 2, 8, GLASS_W / 2 - 8, 5, 'none', **ink('#6fa8cc', 3))
+            + path('M24 24L32 160', opacity=.7, **ink('#ffffff', 8)))
+
+
+def glass_water(level):
+    """The water in the glass, its surface `level` down from the top of the glass."""
+    def draw():
+        top = level
+        d = f'M{12 + top * .06:.1f} {top}H{GLASS_W - 12 - top * .06:.1f}L{GLASS_W - 21} {GLASS_H - 16}Q{GLASS_W / 2} {GLASS_H - 8} 21 {GLASS_H - 16}Z'
+        return (path(d, linear(*see_through(('#9ad8ff', .8), ('#3d9ad8', .85))))
+                + oval(GLASS_W / 2, top, GLASS_W / 2 - 13 - top * .06, 6, '#d9f2ff', opacity=.9, **ink('#5fb0e0', 2)))
+    return draw
+
+
+def glass_shadow():
+    return oval(GLASS_W / 2, 16, GLASS_W / 2 - 6, 12, SHADOW, opacity=.25)
+
+
+def egg_plate():
+    return at(140, 95, kit.props.plate(88, rim='#9be25a'), 0, 1, .62)
+
+
+def egg_shell():
+    return at(40, 48, oval(0, 0, 30, 38, kit.lit('#fff1dc', cx=.35, cy=.3), **ink('#d9b98c', 3.5))
+              + kit.highlight(-10, -16, 9, 5))
+
+
+def egg_shadow():
+    return oval(44, 60, 28, 12, SHADOW, opacity=.28)
+
+
+def bag_outline():
+    w, h = BAG_W, BAG_H
+    return (f'M30 40Q{w / 2} 22 {w - 30} 40L{w - 12} {h - 30}Q{w - 14} {h - 8} {w - 40} {h - 8}H40'
+            f'Q14 {h - 8} 12 {h - 30}Z')
+
+
+def crumb_bag():
+    """A paper bag of breadcrumbs with a picture of crumbs on its label and its top rolled open."""
+    d = bag_outline()
+    paper = '#f3c98a'
+    edge = kit.darker(paper, .4)
+    out = kit.shadow(path(d, SHADOW)) + path(d, linear(kit.lighter(paper, .4), paper, kit.darker(paper, .08), x2=1))
+    for x in (55, 105, 155):
+        out += path(f'M{x} 60L{x + 4} {BAG_H - 20}', opacity=.25, **ink(edge, 3))
+    out += path(d, 'none', **ink(edge, 4.5))
+    # The opening at the top: the dark inside, then its rolled lip.
+    out += oval(BAG_W / 2, 40, BAG_W / 2 - 32, 16, kit.darker(paper, .35))
+    out += path(f'M30 40Q{BAG_W / 2} 62 {BAG_W - 30} 40', **ink(kit.lighter(paper, .3), 10))
+    out += path(f'M30 40Q{BAG_W / 2} 62 {BAG_W - 30} 40', **ink(edge, 3))
+    label = box(45, 120, 120, 100, 22, '#fffaf0', **ink('#e23d4b', 4))
+    crumbs = at(BAG_W / 2, 172, kit.scatter.crumbs(44, 30, 120, CRUMB_COLOURS, (1.8, 4.5), .95))
+    return out + label + clipped(box(45, 120, 120, 100, 22, '#fff'), crumbs) + kit.highlight(48, 80, 14, 30, turn=-5, opacity=.4)
+
+
+def crumbs_in_bag():
+    """The heap of crumbs showing in the bag's opening, in the bag's own frame."""
+    heap = at(BAG_W / 2, 36, oval(0, 0, BAG_W / 2 - 36, 14, '#e6bd6e') + kit.scatter.crumbs(BAG_W / 2 - 38, 13, 90, CRUMB_COLOURS, (1.6, 4), .95))
+    return clipped(oval(BAG_W / 2, 40, BAG_W / 2 - 32, 16, '#fff'), heap)
+
+
+def tray():
+    """A baking tray whose inner wall is the physics wall the pieces bump against."""
+    colour = '#c7d2e0'
+    edge = kit.darker(colour, .4)
+    rim = tray_wall(22)
+    out = kit.shadow(path(rim, SHADOW)) + path(rim, linear(kit.lighter(colour, .6), colour, kit.darker(colour, .1), x2=.5),
+                                               **ink(edge, 4.5))
+    out += path(tray_wall(0), linear(kit.darker(colour, .12), kit.lighter(colour, .3), x2=.6), **ink(edge, 3))
+    out += path(tray_wall(14), 'none', opacity=.6, **ink('#ffffff', 3))
+    return out
+
+
+def tray_crumbs():
+    rng = kit.chance.rng
+    floor = tray_wall(-3)
+    body = path(floor, radial('#fbe6b0', '#f0cf86', '#dcae62', cx=.4, cy=.35, r=.8))
+    body += at(TRAY_W / 2, TRAY_H / 2, kit.scatter.crumbs(215, 150, 1300, CRUMB_COLOURS, (1.6, 4.5), .95))
+    body += ''.join(at(rng.uniform(60, 450), rng.uniform(60, 340), oval(0, 0, rng.uniform(20, 40), rng.uniform(8, 14),
+                                                                       '#ffffff', opacity=.18), rng.uniform(-30, 30))
+                    for _ in range(6))
+    return clipped(path(floor, '#fff'), body)
+
+
+def basket():
+    """A wire frying basket seen from above, its long handle to the lower right."""
+    x, y = SCOOP
+    edge = kit.darker(STEEL, .45)
+    a = math.radians(45)
+    hx0, hy0 = x + SCOOP_R * math.cos(a), y + SCOOP_R * math.sin(a)
+    hx1, hy1 = BASKET_W - 36, BASKET_H - 36
+    handle = f'M{hx0:.0f} {hy0:.0f}L{hx1} {hy1}'
+    grip = f'M{hx0 + (hx1 - hx0) * .55:.0f} {hy0 + (hy1 - hy0) * .55:.0f}L{hx1} {hy1}'
+    out = kit.shadow(disc(x, y, SCOOP_R + 10, SHADOW) + path(handle, **ink(SHADOW, 18)))
+    out += path(handle, **ink(edge, 18)) + path(handle, **ink(STEEL, 12))
+    out += path(grip, **ink('#8a4b22', 30)) + path(grip, **ink('#c9733a', 22))
+    out += path(grip, opacity=.5, transform='translate(-4 -4)', **ink('#ffffff', 5))
+    mesh = disc(x, y, SCOOP_R, radial('#eef3fa', '#c4cfdc', '#96a3b6', cx=.6, cy=.62, r=.7), opacity=.9)
+    wires = ''
+    for k in range(-10, 11):
+        wires += path(f'M{x + k * 14} {y - SCOOP_R}V{y + SCOOP_R}', opacity=.55, **ink('#7d8aa0', 2))
+        wires += path(f'M{x - SCOOP_R} {y + k * 14}H{x + SCOOP_R}', opacity=.55, **ink('#7d8aa0', 2))
+    out += mesh + clipped(disc(x, y, SCOOP_R, '#fff'), wires)
+    out += disc(x, y, SCOOP_R, 'none', **ink(edge, 12)) + disc(x, y, SCOOP_R, 'none', **ink(STEEL, 7))
+    return out + at(x, y, kit.gloss_arc(SCOOP_R, 3, .8))
+
+
+def pictures():
+    return [Picture(DIR + 'glass.png', GLASS_W, GLASS_H, glass),
+            Picture(DIR + 'glass_water0.png', GLASS_W, GLASS_H, glass_water(48)),
+            Picture(DIR + 'glass_water1.png', GLASS_W, GLASS_H, glass_water(110)),
+            Picture(DIR + 'glass_shadow.png', GLASS_W, 30, glass_shadow),
+            Picture(DIR + 'egg_plate.png', 280, 190, egg_plate),
+            Picture(DIR + 'egg.png', 80, 96, egg_shell),
+            Picture(DIR + 'egg_shadow.png', 90, 80, egg_shadow),
+            Picture(DIR + 'breadcrumbs.png', BAG_W, BAG_H, crumb_bag),
+            Picture(DIR + 'breadcrumbs_in.png', BAG_W, BAG_H, crumbs_in_bag),
+            Picture(DIR + 'salve.png', TRAY_W, TRAY_H, tray),
+            Picture(DIR + 'salve_in.png', TRAY_W, TRAY_H, tray_crumbs),
+            Picture(DIR + 'sifter.png', BASKET_W, BASKET_H, basket)]

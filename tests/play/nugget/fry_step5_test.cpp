@@ -1,0 +1,128 @@
+// Nugget step 5 by touch, in its physics scene: the pieces tipped into the batter and stirred about by the spoon,
+// scooped, tipped onto the crumb tray, each rubbed in the crumbs, and collected, on through the interlude to
+// frying. However wildly the spoon or a piece is swept, every piece stays in the bowl or on the tray.
+#include "play/nugget/FryPlay.h"
+
+#include "KeepInside.h"
+#include "MakeNugStep5Layer.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+const qe::Vec2 kStirring{280, 335};
+
+class FryStep5Test : public FryPlay
+{
+protected:
+    void SetUp() override
+    {
+        FryPlay::SetUp();
+        send("open MakeNugStep5Layer");
+        seconds(2.4f);
+    }
+    MakeNugStep5Layer* step() const { return running<MakeNugStep5Layer>(); }
+
+    void tipIntoBowl()
+    {
+        tapAt(at("sifter"));
+        seconds(2.2f + 1.4f);
+    }
+    // Every piece's middle inside the wall of `wall`, whose outline is `outline`.
+    void expectInside(const std::string& format, const std::string& wall, const std::vector<qe::Vec2>& outline)
+    {
+        qe::Vec2 origin = at(wall);
+        for (int i = 0; i < MakeNugStep5Layer::kPieces; ++i) {
+            std::string name = fmt::format(fmt::runtime(format), i);
+            EXPECT_TRUE(KeepInside::contains(outline, at(name) - origin))
+                << name << " at " << at(name).x << ", " << at(name).y;
+        }
+    }
+    void stirUntilBattered()
+    {
+        for (int stroke = 0; stroke < 8 && step()->batter() != -1; ++stroke) {
+            stir(middle("spoon"), kStirring, 80, 2.0f, stroke == 1 ? "step5-stirring" : "");
+        }
+    }
+    void rubPiece(int i)
+    {
+        std::string name = fmt::format("chicken_{}_0", i);
+        qe::Vec2 p = at(name);
+        down(p);
+        steps(1);
+        circle(p, 25, 2.3f, i == 2 ? "step5-rubbing" : "");
+        up(p);
+        steps(1);
+    }
+};
+
+TEST_F(FryStep5Test, BatteredCrumbedAndCollectedGoesOnToFrying)
+{
+    look("step5-entered");
+    tipIntoBowl();
+    look("step5-in-the-batter");
+    stirUntilBattered();
+    EXPECT_EQ(step()->batter(), -1);
+    expectInside("bowl_c_{}", "bowl", MakeNugStep5Layer::bowlWall);
+    seconds(2.2f);
+    look("step5-basket-back");
+    drag(at("sifter"), at("bowl"), 20);
+    seconds(1.2f);
+    look("step5-scooped");
+    seconds(1.6f);
+    drag(at("sifter"), at("salve"), 20);
+    seconds(2.5f);
+    look("step5-on-the-tray");
+    for (int i = 0; i < MakeNugStep5Layer::kPieces; ++i) {
+        rubPiece(i);
+    }
+    EXPECT_EQ(step()->crumbed(), MakeNugStep5Layer::kPieces);
+    expectInside("chicken_{}_0", "salve", MakeNugStep5Layer::trayWall);
+    look("step5-crumbed");
+    seconds(1.2f);
+    drag(at("sifter"), at("salve"), 20);
+    seconds(1.0f);
+    look("step5-collecting");
+    EXPECT_TRUE(reach("MakeNugStep6Layer", 900));
+    EXPECT_TRUE(saw("screen MakeNugStep6Layer fade 0.8 255,255,255"));
+    EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
+}
+
+// The spoon swept past every edge many times a second pushes the pieces hard, yet none leaves the bowl for good.
+TEST_F(FryStep5Test, NoPieceLeavesTheBowlHoweverWildlyTheSpoonMoves)
+{
+    tipIntoBowl();
+    down(middle("spoon"));
+    steps(1);
+    flail(240);
+    look("step5-spoon-flailed");
+    up(kStirring);
+    seconds(0.5f);
+    expectInside("bowl_c_{}", "bowl", MakeNugStep5Layer::bowlWall);
+    for (int i = 0; i < MakeNugStep5Layer::kPieces; ++i) {
+        EXPECT_TRUE(shown(fmt::format("bowl_c_{}", i)));
+    }
+}
+
+// Holding the spoon still, or lifting it, keeps the coat where it is; the next stroke goes on from there.
+TEST_F(FryStep5Test, TheCoatGrowsOnlyWhileTheSpoonMoves)
+{
+    tipIntoBowl();
+    down(middle("spoon"));
+    steps(1);
+    circle(kStirring, 80, 1.0f);
+    int coat = step()->batter();
+    EXPECT_GT(coat, 30);
+    rest();
+    seconds(1.0f);
+    int held = step()->batter();
+    EXPECT_LT(held - coat, 25);
+    seconds(1.0f);
+    EXPECT_EQ(step()->batter(), held);
+    up(kStirring);
+    steps(1);
+    stir(middle("spoon"), kStirring, 80, 1.0f);
+    EXPECT_GT(step()->batter(), held + 30);
+}
+
+} // namespace
