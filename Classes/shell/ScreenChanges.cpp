@@ -5,6 +5,7 @@
 
 #include "ChooseLayer.h"
 #include "DecCronLayer.h"
+#include "EatLayer.h"
 #include "DecNugLayer.h"
 #include "FoodData.h"
 #include "HomeLayer.h"
@@ -15,6 +16,7 @@
 #include "MakeNugStep4Layer.h"
 #include "MakeNugStep5Layer.h"
 #include "MakeNugStep6Layer.h"
+#include "SelectBoxLayer.h"
 #include "meltbakeAddIngredients.h"
 #include "meltbakeAddIngredients2.h"
 #include "meltbakeDecorationLayer.h"
@@ -130,6 +132,10 @@ const std::array rows{
     Row{"MakeNugStep4Layer.done", build<MakeNugStep5Layer>, none,         Physics, Interlude::No,            Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep5Layer.done", build<MakeNugStep6Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,          Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep6Layer.done", build<DecNugLayer>,  fadeWhite(0.8f), Plain,   Interlude::No,             Stack::Keep,  Loops::Keep},
+    Row{"SelectBoxLayer.btn_next", build<EatLayer>,    fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"SelectBoxLayer.reset", build<SelectBoxLayer>,   fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"EatLayer.btn_next",  build<ChooseLayer>,        pageTurn(1.2f),  Plain, Interlude::No,               Stack::Empty, Loops::Keep},
+    Row{"EatLayer.eat_again", build<EatLayer>,           none,            Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"EatLayer.btn_pre",   nullptr,                   pop,             Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"StartOver",          build<HomeLayer>,          pageTurn(1.2f),  Plain, Interlude::Yes,              Stack::Empty, Loops::Stop},
     Row{"MenuStartOver",      build<HomeLayer>,          none,            Plain, Interlude::No,               Stack::Keep,  Loops::Stop},
