@@ -3,10 +3,11 @@
 
 #include "ScreenChanges.h"
 
+#include "AddFoodToBox.h"
 #include "ChooseLayer.h"
 #include "DecCronLayer.h"
-#include "EatLayer.h"
 #include "DecNugLayer.h"
+#include "EatLayer.h"
 #include "FoodData.h"
 #include "HomeLayer.h"
 #include "LoadingLayer.h"
@@ -132,6 +133,8 @@ const std::array rows{
     Row{"MakeNugStep4Layer.done", build<MakeNugStep5Layer>, none,         Physics, Interlude::No,            Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep5Layer.done", build<MakeNugStep6Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,          Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep6Layer.done", build<DecNugLayer>,  fadeWhite(0.8f), Plain,   Interlude::No,             Stack::Keep,  Loops::Keep},
+    Row{"DecNugLayer.btn_next", build<AddFoodToBox>,     fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"DecNugLayer.reset",  build<DecNugLayer>,        fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"SelectBoxLayer.btn_next", build<EatLayer>,    fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"SelectBoxLayer.reset", build<SelectBoxLayer>,   fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"EatLayer.btn_next",  build<ChooseLayer>,        pageTurn(1.2f),  Plain, Interlude::No,               Stack::Empty, Loops::Keep},
