@@ -52,7 +52,7 @@ protected:
             }
             calls.push_back(line);
         });
-        DesktopAds::setInterstitialAnswer(InterstitialAnswer::Fail);
+        DesktopAds::reset();
     }
     void TearDown() override
     {
@@ -64,7 +64,7 @@ protected:
         ads->adsExpandedCallback = nullptr;
         ads->adsCollapsedCallback = nullptr;
         DesktopPlatform::setCallListener(nullptr);
-        DesktopAds::setInterstitialAnswer(InterstitialAnswer::Fail);
+        DesktopAds::reset();
         StageTest::TearDown();
     }
     void note(const std::string& what, ADS_TYPE type)

@@ -160,6 +160,10 @@ TEST_F(InterludePlay, AnOpenAdvertHoldsTheCoverUntilItIsClosed)
     send("step 600");
     EXPECT_EQ(screen(), "InterludeAskLayer");
     EXPECT_TRUE(coverUp());
+    // Answering later requests another way leaves the open advert as it is.
+    send("ads fail");
+    send("step 60");
+    EXPECT_TRUE(coverUp());
     ASSERT_TRUE(send("ads close")["ok"].GetBool());
     EXPECT_EQ(framesUntilNextScreen(5), 2);
     send("step 60");

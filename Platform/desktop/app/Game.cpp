@@ -7,6 +7,7 @@
 
 #include "audio/AudioEngine.h"
 #include "core/Object.h"
+#include "render/SpriteFrameCache.h"
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "storage/FileUtils.h"
@@ -53,6 +54,8 @@ void stopGame()
 {
     qe::Director* director = qe::Director::getInstance();
     director->reset();
+    // Frames a scene file left in the cache hold their textures: both go with the game.
+    qe::SpriteFrameCache::getInstance()->removeSpriteFrames();
     director->purgeCachedData();
     director->setOpenGLView(nullptr);
     qe::AudioEngine::getInstance()->shutdown();

@@ -291,7 +291,7 @@ bool Driver::launch(const DriveOptions& options, std::string& error)
     });
     // The game's wall clock is the driver's, which moves only with its frames.
     WallClock::setSource([this] { return WallTime::fromSeconds(clock_); });
-    DesktopAds::setInterstitialAnswer(InterstitialAnswer::Fail);
+    DesktopAds::reset();
     director()->setSceneChangeListener([this](const qe::SceneChange& change) {
         addEvent("screen", [&](JsonWriter& out) { writeChange(out, change); });
     });

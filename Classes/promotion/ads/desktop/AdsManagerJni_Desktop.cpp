@@ -47,7 +47,14 @@ void loadInterstitial()
 
 void DesktopAds::setInterstitialAnswer(InterstitialAnswer answer)
 {
-    interstitial() = Interstitial{answer};
+    // Forgetting an advert on screen would leave whoever waits for its close waiting for good.
+    interstitial().answer = answer;
+    interstitial().loaded = false;
+}
+
+void DesktopAds::reset()
+{
+    interstitial() = Interstitial{};
 }
 
 InterstitialAnswer DesktopAds::interstitialAnswer()

@@ -13,8 +13,10 @@ enum class InterstitialAnswer
 class DesktopAds
 {
 public:
-    // Also forgets an interstitial that is loaded or open.
+    // How later requests are answered; an interstitial already open stays open until it is closed.
     static void setInterstitialAnswer(InterstitialAnswer answer);
+    // A device just started: requests fail, and nothing is loaded or open.
+    static void reset();
     static InterstitialAnswer interstitialAnswer();
     // Closes the interstitial that is open, on the next frame; false when none is.
     static bool closeInterstitial();
