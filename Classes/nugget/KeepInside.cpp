@@ -1,5 +1,6 @@
 #include "KeepInside.h"
 
+#include "core/Log.h"
 #include "physics/PhysicsBody.h"
 
 #include <cmath>
@@ -124,4 +125,5 @@ void KeepInside::setBack(Node* piece, Vec2 local)
     piece->setPosition(piece->parent()->convertToNodeSpace(world));
     resting_.emplace_back(piece);
     ++returns_;
+    qe::log("{} set back inside {}", piece->name(), wall->name());
 }

@@ -51,7 +51,7 @@ def glass_shadow():
 
 
 def egg_plate():
-    return at(140, 95, kit.props.plate(88, rim='#9be25a'), 0, 1, .62)
+    return at(150, 96, kit.props.plate(124, rim='#9be25a'), 0, 1, .62)
 
 
 def egg_shell():
@@ -144,7 +144,7 @@ def pictures():
             Picture(DIR + 'glass_water0.png', GLASS_W, GLASS_H, glass_water(48)),
             Picture(DIR + 'glass_water1.png', GLASS_W, GLASS_H, glass_water(110)),
             Picture(DIR + 'glass_shadow.png', GLASS_W, 30, glass_shadow),
-            Picture(DIR + 'egg_plate.png', 280, 190, egg_plate),
+            Picture(DIR + 'egg_plate.png', 300, 200, egg_plate),
             Picture(DIR + 'egg.png', 80, 96, egg_shell),
             Picture(DIR + 'egg_shadow.png', 90, 80, egg_shadow),
             Picture(DIR + 'breadcrumbs.png', BAG_W, BAG_H, crumb_bag),

@@ -6,6 +6,8 @@
 #include "KeepInside.h"
 #include "MakeNugStep5Layer.h"
 
+#include "helpers/PlinthHelper.h"
+
 #include <fmt/format.h>
 
 namespace {
@@ -102,6 +104,21 @@ TEST_F(FryStep5Test, NoPieceLeavesTheBowlHoweverWildlyTheSpoonMoves)
     for (int i = 0; i < MakeNugStep5Layer::kPieces; ++i) {
         EXPECT_TRUE(shown(fmt::format("bowl_c_{}", i)));
     }
+}
+
+// A piece that got through the wall all the same is set back inside it, at rest, and moves with the others again.
+TEST_F(FryStep5Test, APieceThroughTheWallIsSetBackInside)
+{
+    tipIntoBowl();
+    qe::Node* piece = PlinthHelper::findNode_if(step(), [](qe::Node* n) { return n->name() == "bowl_c_2"; });
+    ASSERT_NE(piece, nullptr);
+    piece->setPosition(piece->position() + qe::Vec2(0, 400));
+    steps(3);
+    EXPECT_EQ(step()->bowlKeeper().returns(), 1);
+    expectInside("bowl_c_{}", "bowl", MakeNugStep5Layer::bowlWall);
+    stir(middle("spoon"), kStirring, 80, 1.0f);
+    expectInside("bowl_c_{}", "bowl", MakeNugStep5Layer::bowlWall);
+    EXPECT_EQ(step()->bowlKeeper().returns(), 1);
 }
 
 // Holding the spoon still, or lifting it, keeps the coat where it is; the next stroke goes on from there.
