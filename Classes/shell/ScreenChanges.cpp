@@ -14,6 +14,8 @@
 #include "MakeCornStep1Layer.h"
 #include "MakeCornStep2Layer.h"
 #include "MakeCornStep3Layer.h"
+#include "MakeNugStep1Layer.h"
+#include "MakeNugStep2Layer.h"
 #include "MakeNugStep4Layer.h"
 #include "MakeNugStep5Layer.h"
 #include "MakeNugStep6Layer.h"
@@ -130,6 +132,9 @@ const std::array rows{
     Row{"MakeCornStep1Layer.done", build<MakeCornStep2Layer>, fadeWhite(0.8f), Plain, Interlude::No,          Stack::Keep,  Loops::Keep},
     Row{"MakeCornStep2Layer.done", build<MakeCornStep3Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,         Stack::Keep,  Loops::Keep},
     Row{"MakeCornStep3Layer.done", build<DecCronLayer>,  fadeWhite(0.8f), Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"ChooseLayer.chicken", build<MakeNugStep1Layer>, fadeWhite(0.8f), Plain, Interlude::AfterFirstChoice, Stack::Keep, Loops::Keep},
+    Row{"MakeNugStep1Layer.done", build<MakeNugStep2Layer>, fadeWhite(0.8f), Plain, Interlude::No,           Stack::Keep,  Loops::Keep},
+    Row{"MakeNugStep3Layer.done", build<MakeNugStep4Layer>, fadeWhite(0.8f), Plain, Interlude::No,           Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep4Layer.done", build<MakeNugStep5Layer>, none,         Physics, Interlude::No,            Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep5Layer.done", build<MakeNugStep6Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,          Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep6Layer.done", build<DecNugLayer>,  fadeWhite(0.8f), Plain,   Interlude::No,             Stack::Keep,  Loops::Keep},

@@ -14,7 +14,8 @@ or 'chunk' (from the cross cut). The outline of a piece depends only on its shap
 state, so the same piece keeps its form from the board to the fryer; the texture is seeded the same way, so a piece
 baked twice comes out the same. outline(shape, w, h, variant) is that form alone, for clips and shadows.
 
-This module also bakes the nine pieces that are coated in the zip bag (step 3): raw, after the first shaking, done."""
+This module also bakes the nine pieces that are coated in the zip bag (step 3): raw, after the first shaking, done,
+and the same pieces smaller for the bowl they jump from."""
 import math
 import random
 import zlib
@@ -37,6 +38,8 @@ FRIED = {'fried1': ('#f8d275', '#d99a3a'), 'fried2': ('#f0ac45', '#c0711d'), 'fr
 BAG = 'stagedeck/PNG/Chicken_Nuggets/9-10/'
 BAG_PIECES = 9
 BAG_PIECE_W, BAG_PIECE_H = 100, 80
+# The bowl's pieces grow by 1.4 on their jump into the bag, whose scale is 0.72 against the bowl's 0.7.
+BOWL_PIECE_SCALE = .735
 
 
 def _rng(*key):
@@ -45,7 +48,8 @@ def _rng(*key):
 
 def _points(shape, w, h, variant):
     """The lumpy rim of a piece: a rounded box for a strip, a plump oval for a chunk, each bump its own."""
-    rng = _rng('rim', shape, round(w), round(h), variant)
+    # Keyed by shape and variant alone, so a piece drawn smaller keeps its form.
+    rng = _rng('rim', shape, variant)
     n, square, wobble = (14, 3.2, .06) if shape == 'strip' else (10, 2.3, .11)
     rx, ry = w / 2 * .94, h / 2 * .92
     pts = []
@@ -158,10 +162,12 @@ def piece(state='raw', shape='chunk', w=100, h=80, variant=0):
             + path(d, stroke=edge, stroke_width=width))
 
 
-def bag_piece(i, state):
+def bag_piece(i, state, scale=1):
+    """Piece i of the bag, lying at its own slant; drawn at `scale` of the bag's size for the bowl it jumps from."""
     def draw():
         turn = (i * 47) % 40 - 20
-        return at(BAG_PIECE_W / 2, BAG_PIECE_H / 2, piece(state, 'chunk', BAG_PIECE_W - 18, BAG_PIECE_H - 22, i), turn)
+        w, h = (BAG_PIECE_W - 18) * scale, (BAG_PIECE_H - 22) * scale
+        return at(BAG_PIECE_W * scale / 2, BAG_PIECE_H * scale / 2, piece(state, 'chunk', w, h, i), turn)
     return draw
 
 
@@ -170,4 +176,6 @@ def pictures():
     for i in range(BAG_PIECES):
         for suffix, state in (('', 'raw'), ('_1', 'floured1'), ('_ok', 'floured2')):
             out.append(Picture(f'{BAG}chicken{i}{suffix}.png', BAG_PIECE_W, BAG_PIECE_H, bag_piece(i, state)))
+        out.append(Picture(f'{BAG}bowl_chicken{i}.png', round(BAG_PIECE_W * BOWL_PIECE_SCALE),
+                           round(BAG_PIECE_H * BOWL_PIECE_SCALE), bag_piece(i, 'raw', BOWL_PIECE_SCALE)))
     return out
