@@ -139,9 +139,9 @@ TEST_F(MeltbakeFlow, FromTheDishChoiceToTheHandOffByTouch)
     EXPECT_TRUE(std::filesystem::exists(dishPicture()));
     EXPECT_STREQ(send("stats")["dish"].GetString(), "cheesy");
     EXPECT_EQ(loopStarts(kStove), 1);
-    EXPECT_EQ(screens,
-              (std::vector<std::string>{"ChooseLayer", "meltbakeAddIngredients", "meltbakePressLayer",
-                                        "meltbakeAddIngredients2", "meltbakeScoopLayer", "meltbakeDecorationLayer"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{"ChooseLayer", "meltbakeAddIngredients", "meltbakePressLayer",
+                                                 "meltbakeAddIngredients2", "meltbakeScoopLayer",
+                                                 "meltbakeDecorationLayer", "AddFoodToBox"}));
     EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
