@@ -51,6 +51,8 @@ constexpr float kAway = 1000;
 constexpr float kLeaves = 0.5f;
 
 constexpr int kBubbles = 20;
+// Faint enough that the piece shows through its froth.
+constexpr uint8_t kBubbleOpacity = 150;
 constexpr float kBubbleWait = 0.01f;
 constexpr float kBubbleSwell = 1.2f;
 constexpr float kBubbleShrink = 0.8f;
@@ -248,6 +250,7 @@ void MakeNugStep6Layer::addCheeseCompoent(Sprite* piece, int i)
         }
         bubble->setPosition(float(std::rand() % std::max(1, int(size.width))),
                             float(std::rand() % std::max(1, int(size.height))));
+        bubble->setOpacity(kBubbleOpacity);
         piece->addChild(bubble);
         bubble->runAction(RepeatForever::create(Sequence::create({
             DelayTime::create(float(std::rand() % 5) * kBubbleWait),

@@ -122,7 +122,7 @@ def basket():
     edge = kit.darker(STEEL, .45)
     a = math.radians(45)
     hx0, hy0 = x + SCOOP_R * math.cos(a), y + SCOOP_R * math.sin(a)
-    hx1, hy1 = BASKET_W - 36, BASKET_H - 36
+    hx1, hy1 = 430, 450
     handle = f'M{hx0:.0f} {hy0:.0f}L{hx1} {hy1}'
     grip = f'M{hx0 + (hx1 - hx0) * .55:.0f} {hy0 + (hy1 - hy0) * .55:.0f}L{hx1} {hy1}'
     out = kit.shadow(disc(x, y, SCOOP_R + 10, SHADOW) + path(handle, **ink(SHADOW, 18)))
