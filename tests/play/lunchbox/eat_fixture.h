@@ -106,6 +106,8 @@ protected:
         return qe::Ref<qe::Image>(target->newImage());
     }
 
+    static constexpr int kHalfwayLook = 15;
+
     // Bites food that still shows, as a child taps what is left, until Next comes; the number of bites.
     int eatTheMeal(int most)
     {
@@ -114,7 +116,9 @@ protected:
         while (!shown("btn_next") && bites < most) {
             qe::Vec2 target = someFood(*foodPicture());
             tapAt(box->convertToWorldSpace(target));
-            ++bites;
+            if (++bites == kHalfwayLook) {
+                look("meal_bites");
+            }
             // An ordinary pace: a little under three taps a second.
             seconds(0.3f);
         }
