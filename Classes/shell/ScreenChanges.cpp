@@ -20,6 +20,7 @@
 #include "MakeNugStep5Layer.h"
 #include "MakeNugStep6Layer.h"
 #include "SelectBoxLayer.h"
+#include "SelectMilkLayer.h"
 #include "meltbakeAddIngredients.h"
 #include "meltbakeAddIngredients2.h"
 #include "meltbakeDecorationLayer.h"
@@ -140,6 +141,13 @@ const std::array rows{
     Row{"MakeNugStep6Layer.done", build<DecNugLayer>,  fadeWhite(0.8f), Plain,   Interlude::No,             Stack::Keep,  Loops::Keep},
     Row{"DecNugLayer.btn_next", build<AddFoodToBox>,     fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"DecNugLayer.reset",  build<DecNugLayer>,        fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"ChooseLayer.milk",   build<SelectMilkLayer>,    fadeWhite(0.8f), Plain, Interlude::AfterFirstChoice, Stack::Keep,  Loops::Keep},
+    Row{"DecCronLayer.btn_next", build<AddFoodToBox>,    fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"meltbakeDecorationLayer.next", build<AddFoodToBox>, fadeBlue(0.8f), Plain, Interlude::Yes,           Stack::Empty, Loops::Keep},
+    Row{"SelectMilkLayer.btn_next", build<AddFoodToBox>, fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"SelectMilkLayer.reset", build<SelectMilkLayer>, fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"AddFoodToBox.more",  build<ChooseLayer>,        fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
+    Row{"AddFoodToBox.allPacked", build<SelectBoxLayer>, fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"SelectBoxLayer.btn_next", build<EatLayer>,    fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"SelectBoxLayer.reset", build<SelectBoxLayer>,   fadeBlue(0.8f),  Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"EatLayer.btn_next",  build<ChooseLayer>,        pageTurn(1.2f),  Plain, Interlude::No,               Stack::Empty, Loops::Keep},
