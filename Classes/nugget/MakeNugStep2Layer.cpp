@@ -125,12 +125,7 @@ void MakeNugStep2Layer::showUI()
     board->runAction(
         Sequence::create({Spawn::create({EaseElasticOut::create(MoveTo::create(kBoardFlight, home), kElasticPeriod),
                                          RotateBy::create(kBoardFlight, -kBoardStartRotation)}),
-                          CallFunc::create([this] { boardArrived(); })}));
-}
-
-void MakeNugStep2Layer::boardArrived()
-{
-    contentCutOne();
+                          CallFunc::create([this] { contentCutOne(); })}));
 }
 
 void MakeNugStep2Layer::contentCutOne()
@@ -155,7 +150,7 @@ void MakeNugStep2Layer::knifeOneEnters()
 void MakeNugStep2Layer::knifeOneArrived()
 {
     Node* knife = node("knife_1");
-    if (auto* cut = static_cast<ZRComponent*>(knife->getComponent("CutComponent"))) {
+    if (Component* cut = knife->getComponent("CutComponent")) {
         cut->setEnabled(true);
     }
     Vec2 from = handPointAt(knife);

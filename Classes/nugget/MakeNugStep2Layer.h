@@ -38,7 +38,6 @@ public:
     const char* className() const override { return "MakeNugStep2Layer"; }
 
 private:
-    void boardArrived();
     void knifeOneEnters();
     void knifeOneArrived();
     void firstCut(int count);
