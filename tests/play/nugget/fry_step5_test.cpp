@@ -142,4 +142,29 @@ TEST_F(FryStep5Test, TheCoatGrowsOnlyWhileTheSpoonMoves)
     EXPECT_GT(step()->batter(), held + 30);
 }
 
+// The basket slid sideways at its own height crumbs the pieces it holds, a little each tick while it moves.
+TEST_F(FryStep5Test, TheSlidingBasketCrumbsWhatItHolds)
+{
+    step()->moveCompoent();
+    qe::Node* piece = PlinthHelper::findNode_if(step(), [](qe::Node* n) { return n->name() == "chicken_3"; });
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(piece->getChildByTag(100), nullptr);
+    EXPECT_EQ(piece->getChildByTag(100)->opacity(), 0);
+    qe::Vec2 basket = at("sifter");
+    down(basket);
+    steps(1);
+    for (int i = 0; i < 60; ++i) {
+        move(basket + qe::Vec2(float(i % 20) * 8 - 80, float(i % 7) * 10));
+        steps(1);
+        EXPECT_NEAR(at("sifter").y, basket.y, 0.01f);
+    }
+    int coat = piece->getChildByTag(100)->opacity();
+    EXPECT_GE(coat, 40);
+    rest();
+    seconds(1.0f);
+    EXPECT_LE(piece->getChildByTag(100)->opacity(), coat + 25);
+    up(basket);
+    steps(1);
+}
+
 } // namespace
