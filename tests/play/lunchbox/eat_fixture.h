@@ -1,7 +1,7 @@
 #pragma once
 // The box choice and the eating screen played as a child plays them, with the whole lunch packed: boxes are picked
 // from the list by touch, the box is opened by a tap, and the meal is bitten where food still shows. Every beat can
-// be pictured (`look`) into the temporary folder's quillaby-eat-shots, to be looked at.
+// be pictured (`look`) into the temporary folder's quillaby-eat-shots, a folder a test, to be looked at.
 
 #include "play/shell_fixture.h"
 
@@ -127,7 +127,9 @@ protected:
 
     void look(const std::string& beat)
     {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-eat-shots";
+        // A folder a test, since tests run side by side.
+        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-eat-shots" /
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(send("shot " + (dir / (beat + ".png")).string())["ok"].GetBool());
     }

@@ -156,6 +156,11 @@ struct UnreadableCorn
     void (*spoil)(const std::string& path);
 };
 
+void PrintTo(const UnreadableCorn& corn, std::ostream* out)
+{
+    *out << corn.name;
+}
+
 class CornFileTest : public MealTest, public ::testing::WithParamInterface<UnreadableCorn>
 {
 };
