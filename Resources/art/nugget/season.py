@@ -108,19 +108,24 @@ def flour_heap(rx, ry, specks=0, salt=0):
 
 
 def flour_in():
-    return at(220, 160, flour_heap(200, 120))
+    return at(170, 146, flour_heap(150, 110))
 
 
 def pepper_in():
-    """Pepper scattered on the floor of the bag."""
-    d = mound(180, 40, '#6b5444', '#4a3a30')
-    return at(200, 110, path(d, '#8a7262', opacity=.55) + at(0, -20, kit.scatter.pepper(170, 20, 260, PEPPER_SPECKS, (1.5, 3.4))))
+    """A little heap of ground pepper on the floor of the bag."""
+    d = mound(90, 46, '#7a6252', '#4a3a30')
+    specks = at(0, -22, kit.scatter.pepper(80, 20, 160, PEPPER_SPECKS, (1.4, 3)))
+    return at(110, 104, path(d, radial('#a08878', '#7a6252', '#5e4a3e', cx=.4, cy=.2, r=.9)) + clipped(path(d, '#ffffff'), specks)
+              + path(d, **ink('#4e3e34', 3)))
 
 
 def salt_in():
-    d = mound(130, 46, '#ffffff', '#cfe0ee')
-    return at(200, 110, path(d, '#f4f9fd', opacity=.9) + at(0, -22, kit.scatter.pepper(120, 22, 220, SALT_SPECKS[1:], (1.6, 3)))
-              + path(d, **ink('#bcd2e4', 3)))
+    """A heap of salt crystals, glinting."""
+    d = mound(80, 40, '#ffffff', '#cfe0ee')
+    grains = at(0, -18, kit.scatter.pepper(72, 18, 140, SALT_SPECKS[1:] + ('#a9c6dc',), (1.6, 3)))
+    glints = ''.join(at(x, -y, path('M0 -5L0 5M-5 0L5 0', opacity=.9, **ink('#ffffff', 1.6))) for x, y in ((-30, 22), (12, 30), (40, 14)))
+    return at(100, 84, path(d, linear('#ffffff', '#eaf3fa')) + clipped(path(d, '#ffffff'), grains) + glints
+              + path(d, **ink('#a9c6dc', 3)))
 
 
 def mixed_in():
@@ -176,9 +181,9 @@ def pictures():
            Picture(DIR + 'scoop_full.png', 210, 120, lambda: scoop_body(True)),
            Picture(DIR + 'scoop.png', 210, 120, lambda: scoop_body(False)),
            Picture(DIR + 'scoop_flour.png', 110, 44, lambda: at(55, 36, scoop_heap())),
-           Picture(DIR + 'flour_in.png', 440, 170, flour_in),
-           Picture(DIR + 'pepper_in.png', 400, 120, pepper_in),
-           Picture(DIR + 'salt_in.png', 400, 120, salt_in),
+           Picture(DIR + 'flour_in.png', 340, 150, flour_in),
+           Picture(DIR + 'pepper_in.png', 220, 108, pepper_in),
+           Picture(DIR + 'salt_in.png', 200, 88, salt_in),
            Picture(DIR + 'mixed_in.png', 470, 190, mixed_in),
            Picture(DIR + 'flour_dust.png', 32, 32, dust),
            Picture('stagedeck/png/cho1.png', 12, 12, grain(('#8a6a52', '#4e3628'), 12)),
