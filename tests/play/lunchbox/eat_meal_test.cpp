@@ -118,6 +118,7 @@ TEST_F(MealTest, ABoxOpenedInFlightShowsNoHintAndAnEarlyTapNoSign)
     send("choice box 3");
     send("open EatLayer");
     seconds(1.1f + 0.8f);
+    look("box_in_flight");
     tap("box_close");
     EXPECT_TRUE(shown("box_open"));
     seconds(1.0f);
