@@ -146,9 +146,8 @@ def whale(d):
     belly = path('M-150 50C-100 110 80 120 150 60C100 90 -80 96 -150 50Z', '#dff3ff')
     spout = ''.join(path(f'M-40 -112Q{-40 + k * 30} -170 {-40 + k * 60} -190', **ink('#7fd0ff', 9)) for k in (-1, 0, 1))
     drops = ''.join(at(-40 + k * 62, -196, path('M0 -14Q10 0 0 10Q-10 0 0 -14Z', '#bfe8ff', **ink('#4aa6e8', 2.5))) for k in (-1, 0, 1))
-    return (tail + spout + drops + kit.solid(body, '#4aa6e8', 5) + belly + eyes(-40, 0, 14, -70)
-            + cheeks(6, 0, 18, 10) + at(-70, 0, oval(0, 10, 22, 12, CHEEK, opacity=.7)) + smile(26, 50, '#1f5f99')
-            + kit.highlight(-100, -60, 40, 14, opacity=.6))
+    face = eyes(-24, 0, 15, -96) + oval(-118, 12, 20, 11, CHEEK, opacity=.75) + at(-62, 0, smile(18, 44, '#1f5f99'))
+    return tail + spout + drops + kit.solid(body, '#4aa6e8', 5) + belly + face + kit.highlight(-80, -70, 40, 14, opacity=.6)
 
 
 def dino_face(d):

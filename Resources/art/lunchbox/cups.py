@@ -1,6 +1,6 @@
 """The 12 milk cups, seen from the side: 400 x 500, the mouth's middle at (200, 70) from the top left, so the straw
 that box.stg stands behind every cup rises out of its milk. Each has its own shape: tumbler, mug, cow, star, sippy
-cup, jar, goblet, bear, strawberry, heart, rocket and fishbowl."""
+cup, jar, goblet, bear, strawberry, heart handle, rocket and fishbowl."""
 import kit
 from kit import Picture, at, box, clipped, disc, heart, ink, linear, oval, path, radial, rounded_star, star
 
@@ -137,11 +137,13 @@ def strawberry():
 
 
 def heart_cup():
-    d = (f'M320 {MOUTH_Y}C372 110 382 210 320 300C280 360 230 410 200 470C170 410 120 360 80 300C18 210 28 110 80 {MOUTH_Y}'
-         f'A120 {MOUTH_RY} 0 0 0 320 {MOUTH_Y}Z')
-    hearts = ''.join(at(x, y, path(heart(s), '#ffffff', opacity=.7), t) for x, y, s, t in
-                     ((130, 170, 44, -15), (270, 200, 36, 15), (200, 300, 60, 0), (150, 360, 28, -10)))
-    return solid_cup(d, 120, '#ff8fc8', hearts)
+    """A pink cup whose handle is a heart."""
+    d = tapered(118, 98, 472, 36)
+    hearts = ''.join(at(x, y, path(heart(s), '#ffffff', opacity=.75), t) for x, y, s, t in
+                     ((130, 170, 44, -15), (268, 210, 36, 15), (200, 310, 70, 0), (140, 390, 30, -10), (262, 400, 26, 12)))
+    loop = at(328, 250, path(heart(120), **ink(kit.darker('#ff8fc8'), 30)) + path(heart(120), **ink('#ff8fc8', 18))
+              + path(heart(120), opacity=.5, transform='translate(-3 -3)', **ink('#ffffff', 4)), 90)
+    return loop + solid_cup(d, 118, '#ff8fc8', hearts)
 
 
 def rocket():
