@@ -1,6 +1,6 @@
 """The 15 drinking straws in two lengths: "straw_short" (90 x 260) stands in the cup, its lowest 30 points hidden by
-the milk, and "straw_small_long" (100 x 320) is the one in the list. Each is a bendy straw whose look is its own:
-stripes, dots, bands, a loop, a zigzag, or a little topper threaded on it."""
+the milk, and "straw_small_long" (100 x 290, 116 points tall at the list's 0.4) is the one in the list. Each is a
+bendy straw whose look is its own: stripes, dots, bands, a loop, a zigzag, or a little topper threaded on it."""
 import kit
 from kit import Picture, at, disc, heart, ink, oval, path, rounded_star
 
@@ -100,5 +100,5 @@ def pictures():
     out = []
     for n, design in enumerate(STRAWS, 1):
         out.append(Picture(f'stagedeck/PNG/dec/straw/straw_short_{n}.png', 90, 260, straw(design, 90, 260)))
-        out.append(Picture(f'stagedeck/PNG/dec/straw/straw_small_long_{n}.png', 100, 320, straw(design, 100, 320)))
+        out.append(Picture(f'stagedeck/PNG/dec/straw/straw_small_long_{n}.png', 100, 290, straw(design, 100, 290)))
     return out
