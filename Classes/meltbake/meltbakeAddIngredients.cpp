@@ -22,12 +22,15 @@
 #include "physics/PhysicsBody.h"
 #include "physics/PhysicsWorld.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Widget.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
+#include <string>
+#include <vector>
 
 using namespace qe;
 
@@ -37,6 +40,11 @@ const RegistHelp listed("meltbakeAddIngredients", [] { return meltbakeAddIngredi
 const std::string kMusic = "sound/chessy.mp3";
 const std::string kChunkName = "potatoFood";
 const std::string kColander = "meltbake/PNG/1-2/colander.png";
+const std::string kCooked = "meltbake/PNG/1-2/potatoes1.png";
+// Shown later, when the stove is lit, the potatoes are cooked and the colander comes: decoded ahead, so that
+// none is decoded in the frame that shows it.
+const std::vector<std::string> kLaterPictures = {"meltbake/PNG/1-2/fire1.png", "meltbake/PNG/1-2/fire2.png", kCooked,
+                                                 kColander, "particles/steam.png"};
 constexpr float kEntrance = 0.9f;
 constexpr float kPulse = 0.5f;
 constexpr float kFireAppear = 0.4f;
@@ -107,6 +115,7 @@ bool meltbakeAddIngredients::init()
     }
     meltbake::openScene(this, studioLayer, kSceneFile, fingerPrompt,
                         {"oven", "bowl", "fire", "water", "grafic", "salt", "potato"});
+    TextureCache::getInstance()->preload(kLaterPictures);
     if (auto* knob = dynamic_cast<Widget*>(node("btn"))) {
         knob->setEnabled(false);
     }
@@ -405,8 +414,7 @@ void meltbakeAddIngredients::boil()
             child->runAction(Sequence::create({FadeOut::create(kBoilFade), RemoveSelf::create()}));
         }
     }
-    cooked = PlinthHelper::AddSprite("meltbake/PNG/1-2/potatoes1.png", mixLayer,
-                                     PlinthHelper::getNodeCenterLocal(mixLayer), -1);
+    cooked = PlinthHelper::AddSprite(kCooked, mixLayer, PlinthHelper::getNodeCenterLocal(mixLayer), -1);
     if (cooked) {
         cooked->setOpacity(0);
         cooked->runAction(FadeIn::create(kCookedIn));

@@ -18,9 +18,12 @@
 #include "action/Motion.h"
 #include "action/Transform.h"
 #include "particles/ParticleSystem.h"
+#include "render/TextureCache.h"
 
 #include <cmath>
 #include <fmt/format.h>
+#include <string>
+#include <vector>
 
 using namespace qe;
 
@@ -55,6 +58,11 @@ constexpr float kComeBack = 0.9f;
 constexpr float kMixScaleBack = 0.4f;
 constexpr float kToScoop = 1.5f;
 constexpr int kCheeseZ = 10;
+const std::vector<std::string> kFirstMix = {"meltbake/PNG/4/mash1.png", "meltbake/PNG/4/mash2.png"};
+const std::vector<std::string> kSecondMix = {"meltbake/PNG/4/mash3.png", "meltbake/PNG/4/mash4.png"};
+// The stirrings' pictures and the steam's, made when they start: decoded ahead.
+const std::vector<std::string> kLaterPictures = {kFirstMix[0], kFirstMix[1], kSecondMix[0], kSecondMix[1],
+                                                 "particles/steam.png"};
 constexpr int kSlices = 3;
 
 Node* findBelow(Node* root, const std::string& name)
@@ -77,7 +85,8 @@ bool meltbakeAddIngredients2::init()
     }
     meltbake::openScene(this, studioLayer, kSceneFile, fingerPrompt,
                         {"spoon", "cheese", "cream", "butter", "creambowl", "plate", "garlic"});
-    mixPictures = {"meltbake/PNG/4/mash1.png", "meltbake/PNG/4/mash2.png"};
+    TextureCache::getInstance()->preload(kLaterPictures);
+    mixPictures = kFirstMix;
     if (Node* cheese = node("cheeseInbowl")) {
         cheese->setLocalZOrder(kCheeseZ);
     }
@@ -359,5 +368,5 @@ void meltbakeAddIngredients2::bringCheese()
     }
     ActionHelper::delayFunc(kPourableDelay, this, [this] { createDraOperate(node("cheese"))->setNeedGravity(false); });
     SoundPlayer::getInstance()->playEffect(flyInSound);
-    mixPictures = {"meltbake/PNG/4/mash3.png", "meltbake/PNG/4/mash4.png"};
+    mixPictures = kSecondMix;
 }

@@ -47,6 +47,7 @@ const std::string kReset = "sound/7.reset.mp3";
 const std::string kLanded = "sound/general/decoration_others.mp3";
 const std::string kSparkle = "sound/general/draw_success.mp3";
 const std::string kParticles = "particles/decorateParticle.plist";
+const std::string kParticlePicture = "particles/sparkle.png";
 constexpr float kBarMargin = 45;
 constexpr float kBarHeight = 103;
 constexpr float kIconSpace = 15;
@@ -102,6 +103,7 @@ bool meltbakeDecorationLayer::init()
         }
     }
     meltbake::adoptFinger(fingerPrompt, studioLayer);
+    decodeShownCategories();
     if (Node* bar = node("icon_bg")) {
         iconList = PVN::MyScollView::create(bar->contentSize().width - kBarMargin, kBarHeight);
         iconList->setDirection(ScrollView::Direction::HORIZONTAL);
@@ -131,6 +133,21 @@ bool meltbakeDecorationLayer::init()
         first->parent()->addChild(second, first->localZOrder());
     }
     return true;
+}
+
+void meltbakeDecorationLayer::decodeShownCategories() const
+{
+    std::vector<std::string> paths = {kParticlePicture};
+    for (size_t i = 0; i < std::min(categories.size(), kShownCategories); ++i) {
+        std::vector<std::string> icons = meltbakeFoodData::getIconPath(categories[i]);
+        paths.insert(paths.end(), icons.begin(), icons.end());
+        // Icon 0 is "none"; icon k names decoration k - 1.
+        for (int k = 0; k + 1 < int(icons.size()); ++k) {
+            std::vector<std::string> pictures = meltbakeFoodData::getDecorationPath(categories[i], k);
+            paths.insert(paths.end(), pictures.begin(), pictures.end());
+        }
+    }
+    TextureCache::getInstance()->preload(paths);
 }
 
 std::vector<Node*> meltbakeDecorationLayer::boxes() const

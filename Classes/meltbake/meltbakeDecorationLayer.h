@@ -38,6 +38,9 @@ public:
 private:
     qe::Node* node(const std::string& name) const { return studioLayer->getNodeByName(name); }
     std::vector<qe::Node*> boxes() const;
+    // The icons and decorations of the categories a child can open, decoded ahead so that opening a category or
+    // placing a decoration decodes no picture in that frame.
+    void decodeShownCategories() const;
     void introduce();
     void bringButtons();
     void popBoxes();

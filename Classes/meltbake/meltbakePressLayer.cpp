@@ -21,6 +21,9 @@
 #include "render/TextureCache.h"
 #include "render/grid/NodeGrid.h"
 
+#include <string>
+#include <vector>
+
 using namespace qe;
 
 namespace {
@@ -28,6 +31,9 @@ const RegistHelp listed("meltbakePressLayer", [] { return meltbakePressLayer::cr
 const ClassRegistration<meltbakePressLayer> registration{"meltbakePressLayer"};
 
 const std::string kMash = "meltbake/PNG/3/mashedpotato0.png";
+// The mash falling from the press, shown once the spoon presses: decoded ahead.
+const std::vector<std::string> kLaterPictures = {kMash, "meltbake/PNG/3/mashedpotato1.png",
+                                                 "meltbake/PNG/3/mashedpotato2.png"};
 constexpr float kFireFrame = 0.25f;
 constexpr float kArcIn = 1.25f;
 constexpr float kColanderZoom = 1.4f;
@@ -49,6 +55,7 @@ bool meltbakePressLayer::init()
     }
     loopSoundId = meltbakeFoodData::fireSoundIndex;
     meltbake::openScene(this, studioLayer, kSceneFile, fingerPrompt, {"colander", "fire", "spoon", "pot_potatoes"});
+    TextureCache::getInstance()->preload(kLaterPictures);
     sinking = makeMaskedCopy(dynamic_cast<Sprite*>(node("colanderInner")), "colanderInner", kClipThreshold);
     return true;
 }

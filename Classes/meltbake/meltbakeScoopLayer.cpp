@@ -21,6 +21,7 @@
 #include "action/Transform.h"
 #include "input/EventDispatcher.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 #include "render/grid/NodeGrid.h"
 #include "scene/Director.h"
 #include "ui/Widget.h"
@@ -80,6 +81,8 @@ bool meltbakeScoopLayer::init()
         return false;
     }
     meltbake::openScene(this, studioLayer, kSceneFile, fingerPrompt, {"hand", "btn_next", "plate"});
+    // The mash that hangs from the spoon once it dips: decoded ahead.
+    TextureCache::getInstance()->preload({kSpoonMash});
     makeMaskedCopy(dynamic_cast<Sprite*>(node("pot_potatoes")), "pot_potatoes", kClipThreshold, kPotStencil);
     if (Node* portion = node("cheesyInPlate")) {
         portion->setPositionY(portion->positionY() + kPortionGap);
