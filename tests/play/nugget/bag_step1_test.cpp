@@ -93,6 +93,9 @@ TEST_F(BagStep1Test, SeasoningAndMixingByDraggingLeadsToTheCuttingStep)
     EXPECT_EQ(opacity("shake"), 0) << "the hints are silenced after 60 drag moves";
     sway(1);
     EXPECT_EQ(step()->dragCount(), ZipBagLayer::kWon);
+    // The shake way stays open: its count runs on from the won mark and must not dim the mixed flour.
+    shake(5);
+    EXPECT_EQ(opacity("bag_over"), 255);
     seconds(1.3f);
     EXPECT_FALSE(shown("bag_flour_in"));
     picture("bag1-mixed");
