@@ -6,7 +6,7 @@ the potato bake (left) and the nuggets with their dip (right). The open lid lean
 the closed lid covers it. The front layer is the tray's wall below y 560, drawn exactly as the body draws it, so it
 hides the foot of every food in the front row as the wall would."""
 import kit
-from kit import at, box, clipped, disc, ink, linear, path
+from kit import at, box, clipped, ink, linear, oval, path
 
 W, H = 600, 720
 TRAY = (4, 188, 596, 712)
@@ -91,6 +91,10 @@ def lid_open(d):
     lining = kit.lighter(d.lid, .45)
     out += path(inner, linear(kit.lighter(lining, .5), lining), **ink(kit.darker(d.lid, .2), 3))
     out += clipped(path(inner, '#ffffff'), d.lid_inside(d))
+    # A small sticker of the lid's picture inside it, so the open box still shows whose it is.
+    cy = (y0 + y1) / 2 - 2
+    out += oval(300, cy, 70, 40, '#ffffff', opacity=.9, **ink(kit.darker(d.lid, .2), 3))
+    out += at(300, cy, d.emblem_picture(d), 0, .2, .16)
     hinges = ''.join(box(x, y1 - 16, 60, 26, 11, kit.lit_linear(d.body), **ink(kit.darker(d.body), 3.5))
                      for x in (110, 430))
     return out + hinges + kit.highlight(170, y0 + 14, 90, 6, turn=0, opacity=.7)
