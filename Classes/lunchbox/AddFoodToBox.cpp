@@ -69,7 +69,6 @@ bool AddFoodToBox::init()
                    "add_cheesy", "add_cron", "box_open", "box_p", "btn_next"})) {
         return false;
     }
-    pressReady = true;
     return true;
 }
 

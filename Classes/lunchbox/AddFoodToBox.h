@@ -72,5 +72,6 @@ private:
     // After the promotion picture: the dish choice, or the box choice once the lunch is complete.
     static void leave(bool complete);
 
+    // Set on creation; a press of any widget but Next clears it for good.
     bool pressReady = true;
 };
