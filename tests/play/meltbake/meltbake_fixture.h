@@ -73,6 +73,7 @@ protected:
         qe::Vec2 lowerLeft{0, 0};
         qe::Vec2 scale{1, 1};
         float rotation = 0;
+        int opacity = 255;
     };
     Seen seen(const std::string& name)
     {
@@ -88,6 +89,7 @@ protected:
         s.lowerLeft = {n["quad"][0][0].GetFloat(), n["quad"][0][1].GetFloat()};
         s.scale = {n["scale"][0].GetFloat(), n["scale"][1].GetFloat()};
         s.rotation = n["rotation"].GetFloat();
+        s.opacity = n["opacity"].GetInt();
         return s;
     }
     qe::Vec2 at(const std::string& name) { return seen(name).at; }

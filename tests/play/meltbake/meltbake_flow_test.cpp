@@ -1,6 +1,7 @@
-// The cheese-and-potato module played by touch alone, from the dish choice to the hand-off to the packing
-// screen: the stove sound runs unbroken over the first three screens and stops after them, and no resource is
-// missing. Then back from the decorations to the scoop and on again.
+// The cheese-and-potato module played by touch alone, from the dish choice to the packing screen: the stove sound
+// runs unbroken over the first three screens and stops after them, the packing screen brings in the decorated
+// dish with no module screen left below it, and no resource is missing. Then back from the decorations to the
+// scoop and on again.
 #include "meltbake_fixture.h"
 
 #include "meltbakeDecorationLayer.h"
@@ -68,6 +69,11 @@ protected:
         drag(at("cheese"), stirredPot);
         seconds(6);
         stir();
+        // Stirred, the mash shows no heap of what went in: the cheese melted as the butter, cream and garlic did.
+        for (const char* heap :
+             {"butterInbowl", "butterInbowl1", "butterInbowl2", "creamInbowl", "garlicInbowl", "cheeseInbowl"}) {
+            EXPECT_EQ(seen(heap).opacity, 0) << heap;
+        }
         ASSERT_TRUE(waitFor("meltbakeScoopLayer", 14));
     }
     void scoop()
@@ -98,13 +104,18 @@ protected:
         const rapidjson::Value& items = tree["node"]["children"][0]["children"][0]["children"];
         return {items[i]["at"][0].GetFloat(), items[i]["at"][1].GetFloat()};
     }
+    // Picture `item` of a category, chosen by its box.
+    void place(const std::string& category, int item)
+    {
+        tap(at(category));
+        seconds(1.2f);
+        tap(icon(item));
+        seconds(1.5f);
+    }
     void placeCartoonAndDrink()
     {
         seconds(2.8f);
-        tap(at("cartoon"));
-        seconds(1.2f);
-        tap(icon(1));
-        seconds(1.5f);
+        place("cartoon", 1);
         // The drink's box is hidden: its category is chosen as the box would choose it.
         running<meltbakeDecorationLayer>()->select(nullptr, 2);
         seconds(1.2f);
@@ -115,9 +126,20 @@ protected:
     {
         return std::filesystem::path(qe::FileUtils::getInstance()->getWritablePath()) / "fileImage.png";
     }
+    // Next, the interlude, and the packing screen alone on the stack, its cheese-and-potato plate come in.
+    void toThePacking()
+    {
+        tap(at("btn_next"));
+        ASSERT_TRUE(waitFor("AddFoodToBox", 10));
+        EXPECT_EQ(step(1)["scenes"].GetInt(), 1);
+        seconds(kPlateComesIn);
+        EXPECT_TRUE(seen("add_cheesy").visible);
+    }
+    // The packing screen's box comes, rises and brings the dish in within 5.55 s.
+    static constexpr float kPlateComesIn = 5.8f;
 };
 
-TEST_F(MeltbakeFlow, FromTheDishChoiceToTheHandOffByTouch)
+TEST_F(MeltbakeFlow, FromTheDishChoiceToThePackingScreenByTouch)
 {
     chooseCheesy();
     EXPECT_FALSE(stoveLooping());
@@ -129,15 +151,17 @@ TEST_F(MeltbakeFlow, FromTheDishChoiceToTheHandOffByTouch)
     EXPECT_FALSE(stoveLooping());
     EXPECT_EQ(loopStarts(kStove), 1);
     scoop();
-    placeCartoonAndDrink();
+    seconds(2.8f);
+    place("cartoon", 1);
+    place("topping", 2);
     EXPECT_TRUE(seen("cartoondec").found);
-    EXPECT_TRUE(seen("cup").visible);
-    EXPECT_EQ(meltbakeFoodData::getDecoration("drinkDec").size(), 1u);
+    EXPECT_TRUE(seen("toppingdec").found);
+    EXPECT_FALSE(stoveLooping());
 
-    tap(at("btn_next"));
-    seconds(4);
+    toThePacking();
     EXPECT_TRUE(std::filesystem::exists(dishPicture()));
     EXPECT_STREQ(send("stats")["dish"].GetString(), "cheesy");
+    EXPECT_FALSE(stoveLooping());
     EXPECT_EQ(loopStarts(kStove), 1);
     EXPECT_EQ(screens, (std::vector<std::string>{"ChooseLayer", "meltbakeAddIngredients", "meltbakePressLayer",
                                                  "meltbakeAddIngredients2", "meltbakeScoopLayer",
@@ -146,7 +170,7 @@ TEST_F(MeltbakeFlow, FromTheDishChoiceToTheHandOffByTouch)
 }
 
 // Back pushes a fresh scoop over the decorations; its end puts a fresh decoration screen in place of the pushed
-// one, and an undecorated Next leaves no dish picture.
+// one, and an undecorated Next leaves no dish picture and empties the stack down to the packing screen.
 TEST_F(MeltbakeFlow, BackToTheScoopAndOnToAFreshDecoration)
 {
     send("open meltbakeDecorationLayer");
@@ -161,8 +185,7 @@ TEST_F(MeltbakeFlow, BackToTheScoopAndOnToAFreshDecoration)
     EXPECT_TRUE(meltbakeFoodData::getDecoration("drinkDec").empty());
     std::filesystem::create_directories(dishPicture().parent_path());
     std::ofstream(dishPicture()) << "an older dish";
-    tap(at("btn_next"));
-    seconds(4);
+    toThePacking();
     EXPECT_FALSE(std::filesystem::exists(dishPicture()));
     EXPECT_TRUE(missing.empty()) << missing.front();
 }
