@@ -47,6 +47,11 @@ protected:
         seconds(2.2f);
         ASSERT_TRUE(shown("flour"));
         picture("bag1-flour-ready");
+        // Dropped on the table, the scoop springs back into the sack and can be taken again.
+        pull(middle("flour_scoop"), {300, 100}, 20);
+        seconds(0.5f);
+        EXPECT_TRUE(shown("flour_scoop_rest"));
+        EXPECT_FALSE(shown("flour_scoop"));
         pull(middle("flour_scoop"), at("bag_bg"), 20, "bag1-scoop-carried");
         seconds(1.6f);
         picture("bag1-flour-pouring");
@@ -54,6 +59,9 @@ protected:
         ASSERT_TRUE(shown("salt"));
         EXPECT_EQ(opacity("bag_flour_in"), 255);
         picture("bag1-salt-ready");
+        pull(middle("salt"), {330, 120}, 20);
+        seconds(0.5f);
+        EXPECT_TRUE(shown("salt_shadow")) << "the shaker is back on the table";
         pull(middle("salt"), at("bag_bg"), 20, "bag1-salt-carried");
         seconds(2.0f);
         picture("bag1-salt-pouring");
