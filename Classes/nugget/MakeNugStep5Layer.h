@@ -54,7 +54,6 @@ public:
     int batter() const { return batterCoat; }
     int crumbed() const { return piecesCrumbed; }
     const KeepInside& bowlKeeper() const { return inBowl; }
-    const KeepInside& trayKeeper() const { return onTray; }
 
 protected:
     void stepEntered() override;

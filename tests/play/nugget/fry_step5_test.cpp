@@ -46,6 +46,24 @@ protected:
             stir(middle("spoon"), kStirring, 80, 2.0f, stroke == 1 ? "step5-stirring" : "");
         }
     }
+    // Battered, scooped and tipped onto the tray, with the pictures of those beats.
+    void toTheTray()
+    {
+        tipIntoBowl();
+        look("step5-in-the-batter");
+        stirUntilBattered();
+        EXPECT_EQ(step()->batter(), -1);
+        expectInside("bowl_c_{}", "bowl", MakeNugStep5Layer::bowlWall);
+        seconds(2.2f);
+        look("step5-basket-back");
+        drag(at("sifter"), at("bowl"), 20);
+        seconds(1.2f);
+        look("step5-scooped");
+        seconds(1.6f);
+        drag(at("sifter"), at("salve"), 20);
+        seconds(2.5f);
+        look("step5-on-the-tray");
+    }
     void rubPiece(int i)
     {
         std::string name = fmt::format("chicken_{}_0", i);
@@ -61,20 +79,7 @@ protected:
 TEST_F(FryStep5Test, BatteredCrumbedAndCollectedGoesOnToFrying)
 {
     look("step5-entered");
-    tipIntoBowl();
-    look("step5-in-the-batter");
-    stirUntilBattered();
-    EXPECT_EQ(step()->batter(), -1);
-    expectInside("bowl_c_{}", "bowl", MakeNugStep5Layer::bowlWall);
-    seconds(2.2f);
-    look("step5-basket-back");
-    drag(at("sifter"), at("bowl"), 20);
-    seconds(1.2f);
-    look("step5-scooped");
-    seconds(1.6f);
-    drag(at("sifter"), at("salve"), 20);
-    seconds(2.5f);
-    look("step5-on-the-tray");
+    toTheTray();
     for (int i = 0; i < MakeNugStep5Layer::kPieces; ++i) {
         rubPiece(i);
     }
@@ -104,6 +109,19 @@ TEST_F(FryStep5Test, NoPieceLeavesTheBowlHoweverWildlyTheSpoonMoves)
     for (int i = 0; i < MakeNugStep5Layer::kPieces; ++i) {
         EXPECT_TRUE(shown(fmt::format("bowl_c_{}", i)));
     }
+}
+
+// A piece swept wildly past every edge pushes the others about, yet none leaves the tray.
+TEST_F(FryStep5Test, NoPieceLeavesTheTrayHoweverWildlyAPieceIsSwept)
+{
+    toTheTray();
+    down(at("chicken_4_0"));
+    steps(1);
+    flail(180);
+    look("step5-piece-flailed");
+    up(at("chicken_4_0"));
+    seconds(0.5f);
+    expectInside("chicken_{}_0", "salve", MakeNugStep5Layer::trayWall);
 }
 
 // A piece that got through the wall all the same is set back inside it, at rest, and moves with the others again.
