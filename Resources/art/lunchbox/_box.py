@@ -35,7 +35,7 @@ def ring(d):
     edge = kit.darker(d.body)
     shape = outer(d) + rounded(*FLOOR, max(12, d.radius - WALL))
     face = path(outer(d), linear(kit.lighter(d.body, .45), d.body, kit.darker(d.body, .1), x2=.3))
-    front = clipped(path(outer(d), '#ffffff'), box(0, TRAY[3] - 18, W, 30, 0, kit.darker(d.body, .14)))
+    front = clipped(path(outer(d), '#ffffff'), box(0, TRAY[3] - 18, W, 30, 0, d.front_face or kit.darker(d.body, .14)))
     body = face + clipped(path(outer(d), '#ffffff'), d.wall_pattern(d)) + front
     return (clipped(path(shape, '#ffffff', clip_rule='evenodd'), body)
             + path(outer(d), **ink(edge, 5)) + path(rounded(*FLOOR, max(12, d.radius - WALL)), **ink(edge, 3.5))

@@ -11,13 +11,14 @@ import _patterns as p
 
 class Design:
     def __init__(self, body, lid, floor, divider, accent, emblem, top=m.nothing, radius=70, edge=_edges.plain,
-                 wall=p.none, lining=p.none, lid_pattern=p.none, lid_inside=None, clasp=m.tab_clasp, studs=None):
+                 wall=p.none, lining=p.none, lid_pattern=p.none, lid_inside=None, clasp=m.tab_clasp, studs=None, front_face=None):
         self.body, self.lid, self.floor, self.divider, self.accent = body, lid, floor, divider, accent
         self.radius, self.edge = radius, edge
         self.wall_pattern, self.floor_pattern, self.lid_pattern = wall, lining, lid_pattern
         self.lid_inside = lid_inside or lid_pattern
         self.clasp, self.emblem_picture, self.top = clasp, emblem, top
         self.studs = studs
+        self.front_face = front_face
 
     def emblem(self, _):
         return kit.at(300, 440, self.emblem_picture(self))
@@ -61,9 +62,9 @@ DESIGNS = [
     Design('#4fae3a', '#7dd35a', '#f0fae6', '#3f962c', '#ffe066', m.frog_face, m.frog_eyes('#7dd35a'), 96,
            lining=p.shapes('M0 -16A16 16 0 1 1 -11 12L0 0Z', '#9be07a', 84, 1, .5, 20),
            lid_pattern=p.dots('#c8f0a0', 60, 10, .4), clasp=m.bubble_clasp),
-    # 6 School bus: nearly square corners, windows with passengers, headlights and a roof light.
+    # 6 School bus: nearly square corners, windows with passengers, a grey bumper, headlights and a roof light.
     Design('#ffc933', '#ffd84a', '#fff9e0', '#f0ad1a', '#c2561a', m.bus_windows, m.beacon, 28,
-           lining=p.checks('#ffe9a0', 40, .5), clasp=m.lights_clasp),
+           lining=p.checks('#ffe9a0', 40, .5), clasp=m.lights_clasp, front_face='#6d7488'),
     # 7 Strawberry: a leafy crown, seeds all over, red and cream.
     Design('#ff4d5e', '#ff6b78', '#fff6f0', '#e23d4b', '#4fb34a', m.strawberry, m.leaf_crown, 110,
            wall=p.shapes('M0 -5Q4 0 0 6Q-4 0 0 -5Z', '#fff2a6', 40, 1, .8), lining=p.gingham('#ff9aa8', 20),
