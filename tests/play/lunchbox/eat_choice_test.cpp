@@ -55,6 +55,7 @@ TEST_F(BoxChoiceTest, APickRedrawsTheBoxForItsDesignAndNextOpensTheMealInIt)
     EXPECT_FALSE(shown("btn_next"));
     EXPECT_TRUE(shown("box_cron") && shown("chicken") && shown("sauce") && shown("cheesy") && shown("milk"));
     look("choice_list");
+    EXPECT_TRUE(saw("effect sound/quillfarevoice over/decorate school lunch box.mp3"));
 
     pick(9);
     EXPECT_TRUE(shown("btn_next"));

@@ -39,6 +39,8 @@ TEST_F(MealTest, TheMealIsEatenToItsEndThePhotoTakenAndNextLeadsToTheDishChoice)
     EXPECT_FALSE(shown("btn_next") || shown("eat_again") || shown("tapeat"));
     look("meal_box_arrived");
     eatToTheEnd();
+    EXPECT_TRUE(saw("effect sound/quillfarevoice over/eat page.mp3"));
+    EXPECT_TRUE(saw("effect sound/eat 2.mp3"));
     EXPECT_TRUE(saw("effect sound/quillfarevoice over/tasty.mp3"));
 
     tap("btn_camer");
@@ -148,6 +150,30 @@ TEST_F(MealTest, TheDecorationLiesOnItsDishAndIsBittenFirst)
     tapAt(box->convertToWorldSpace(decoration->sprites().front()->position()));
     EXPECT_EQ(decoration->getMaksLayer()->childCount(), 1);
     look("decoration_bitten");
+}
+
+// Offered, though nothing in play calls them.
+TEST_F(MealTest, HeartsRiseAndGoAndEveryEighthCallSaysSomethingNice)
+{
+    serveBox(1);
+    EatLayer* screen = running<EatLayer>();
+    rapidjson::Document before = node("layout");
+    size_t hearts = before["children"].Size();
+    screen->showHeart();
+    EXPECT_EQ(node("layout")["children"].Size(), hearts + 3);
+    seconds(7.5f);
+    EXPECT_EQ(node("layout")["children"].Size(), hearts);
+
+    events.clear();
+    for (int i = 0; i < 16; ++i) {
+        screen->playVoice();
+    }
+    steps(1);
+    int voices = 0;
+    for (const std::string& file : seen("effect")) {
+        voices += file == "sound/Voice Over/tasty.mp3" || file == "sound/Voice Over/yummy.mp3";
+    }
+    EXPECT_EQ(voices, 2);
 }
 
 struct UnreadableCorn
