@@ -16,6 +16,7 @@
 #include "MakeCornStep3Layer.h"
 #include "MakeNugStep1Layer.h"
 #include "MakeNugStep2Layer.h"
+#include "MakeNugStep3Layer.h"
 #include "MakeNugStep4Layer.h"
 #include "MakeNugStep5Layer.h"
 #include "MakeNugStep6Layer.h"
@@ -135,6 +136,7 @@ const std::array rows{
     Row{"MakeCornStep3Layer.done", build<DecCronLayer>,  fadeWhite(0.8f), Plain, Interlude::No,               Stack::Keep,  Loops::Keep},
     Row{"ChooseLayer.chicken", build<MakeNugStep1Layer>, fadeWhite(0.8f), Plain, Interlude::AfterFirstChoice, Stack::Keep, Loops::Keep},
     Row{"MakeNugStep1Layer.done", build<MakeNugStep2Layer>, fadeWhite(0.8f), Plain, Interlude::No,           Stack::Keep,  Loops::Keep},
+    Row{"MakeNugStep2Layer.done", build<MakeNugStep3Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,          Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep3Layer.done", build<MakeNugStep4Layer>, fadeWhite(0.8f), Plain, Interlude::No,           Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep4Layer.done", build<MakeNugStep5Layer>, none,         Physics, Interlude::No,            Stack::Keep,  Loops::Keep},
     Row{"MakeNugStep5Layer.done", build<MakeNugStep6Layer>, fadeWhite(0.8f), Plain, Interlude::Yes,          Stack::Keep,  Loops::Keep},
