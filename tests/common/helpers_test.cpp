@@ -207,6 +207,11 @@ TEST(SoundPlayerTest, TheSameMusicIsNotRestartedAndVolumesStayInPlay)
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_TRUE(starts[1].music && starts[1].loop);
     EXPECT_EQ(audio->playingMusic(), "sound/chessy.mp3");
+    // Once stopped, the same tune starts again when asked for.
+    player->stopBackGroundMusic();
+    player->playBackGroundMusic("sound/chessy.mp3");
+    EXPECT_EQ(starts.size(), 3u);
+    EXPECT_EQ(audio->playingMusic(), "sound/chessy.mp3");
 
     int loop = player->playEffectLoop("sound/stir.mp3");
     EXPECT_GT(loop, 0);

@@ -92,6 +92,8 @@ void SoundPlayer::resumeBackGroundMusic()
 
 void SoundPlayer::stopBackGroundMusic()
 {
+    // Stopped music is no longer the current one: asked for again, it must start.
+    currentMusic_.clear();
     audio()->stopMusic(false);
 }
 
