@@ -61,11 +61,12 @@ TEST_F(MealTest, EatAgainServesTheSameBoxAnewAndTheDoorEndsTheGame)
 {
     serveBox(12);
     eatToTheEnd();
-    std::filesystem::file_time_type written = std::filesystem::last_write_time(writable(EatLayer::kCornPicture));
+    // The new screen draws the corn anew.
+    std::filesystem::remove(writable(EatLayer::kCornPicture));
     tap("eat_again");
     ASSERT_TRUE(reach("EatLayer", 60));
     EXPECT_TRUE(saw("screen EatLayer none 0.0"));
-    EXPECT_GE(std::filesystem::last_write_time(writable(EatLayer::kCornPicture)), written);
+    EXPECT_TRUE(LunchContents::isPicture(writable(EatLayer::kCornPicture)));
     EXPECT_EQ(picture("box"), "stagedeck/PNG/box/box12_0.png");
     EXPECT_FALSE(shown("btn_next") || shown("eat_again"));
     seconds(2.6f);
