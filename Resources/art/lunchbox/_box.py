@@ -2,7 +2,7 @@
 
 The tray fills x 4..596, y 188..712; its floor (x 28..572, y 212..684) is split by raised dividers: one across at
 y 448, one down at x 300 in each row. The back row holds the milk (left) and the corn plate (right), the front row
-the potato bake (left) and the nuggets with their dip (right). The open lid leans back above the tray (y 20..200);
+the potato bake (left) and the nuggets with their dip (right). The open lid leans back above the tray (y 80..200);
 the closed lid covers it. The front layer is the tray's wall below y 560, drawn exactly as the body draws it, so it
 hides the foot of every food in the front row as the wall would."""
 import kit
@@ -54,7 +54,7 @@ def floor(d):
 
 def body(d):
     """box%d_0: the open tray, empty."""
-    return kit.shadow(path(outer(d), SHADOW)) + floor(d) + ring(d) + d.body_extra(d)
+    return kit.shadow(path(outer(d), SHADOW)) + floor(d) + ring(d)
 
 
 def front(d):
@@ -77,7 +77,7 @@ def inside(d):
     out = divider_bar(DOWN_X - t, y0 - 4, DOWN_X + t, ACROSS_Y, d.divider)
     out += divider_bar(DOWN_X - t, ACROSS_Y, DOWN_X + t, y1 + 4, d.divider)
     out += divider_bar(x0 - 6, ACROSS_Y - t, x1 + 6, ACROSS_Y + t, d.divider)
-    return out + d.divider_studs(d)
+    return out + d.divider_studs(ACROSS_Y, DOWN_X)
 
 
 def lid_open(d):
@@ -86,11 +86,11 @@ def lid_open(d):
     edge = kit.darker(d.lid)
     shape = d.edge(x0, y0, x1, y1, min(d.radius, 70))
     inner = d.edge(x0 + 18, y0 + 16, x1 - 18, y1 - 22, max(12, min(d.radius, 70) - 16))
-    out = d.lid_top(d, open_lid=True)
+    out = d.lid_top(open_lid=True)
     out += kit.shadow(path(shape, SHADOW)) + path(shape, linear(kit.lighter(d.lid, .2), d.lid), **ink(edge, 5))
     lining = kit.lighter(d.lid, .45)
     out += path(inner, linear(kit.lighter(lining, .5), lining), **ink(kit.darker(d.lid, .2), 3))
-    out += clipped(path(inner, '#ffffff'), d.lid_inside(d))
+    out += clipped(path(inner, '#ffffff'), d.lid_pattern(d))
     # A small sticker of the lid's picture inside it, so the open box still shows whose it is.
     cy = (y0 + y1) / 2 - 2
     out += oval(300, cy, 70, 40, '#ffffff', opacity=.9, **ink(kit.darker(d.lid, .2), 3))
@@ -105,12 +105,12 @@ def lid_closed(d):
     x0, y0, x1, y1 = TRAY
     lid = d.edge(x0 - 2, y0 - 12, x1 + 2, y1 - 20, d.radius + 2)
     base = path(outer(d), linear(d.body, kit.darker(d.body, .15)), **ink(kit.darker(d.body), 5))
-    out = d.lid_top(d, open_lid=False)
+    out = d.lid_top(open_lid=False)
     out += kit.shadow(path(outer(d), SHADOW)) + base
     out += path(lid, linear(kit.lighter(d.lid, .45), d.lid, kit.darker(d.lid, .1), x2=.3), **ink(kit.darker(d.lid), 5))
     out += clipped(path(lid, '#ffffff'), d.lid_pattern(d))
     out += path(d.edge(x0 + 12, y0, x1 - 12, y1 - 32, max(10, d.radius - 10)), opacity=.55, **ink('#ffffff', 4))
-    out += d.emblem(d) + d.clasp(d)
+    out += d.emblem() + d.clasp(d)
     return out + kit.highlight(140, y0 + 18, 80, 9, turn=0, opacity=.7)
 
 

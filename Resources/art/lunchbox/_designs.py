@@ -10,33 +10,28 @@ import _patterns as p
 
 
 class Design:
-    def __init__(self, body, lid, floor, divider, accent, emblem, top=m.nothing, radius=70, edge=_edges.plain,
-                 wall=p.none, lining=p.none, lid_pattern=p.none, lid_inside=None, clasp=m.tab_clasp, studs=None, front_face=None):
-        self.body, self.lid, self.floor, self.divider, self.accent = body, lid, floor, divider, accent
-        self.radius, self.edge = radius, edge
-        self.wall_pattern, self.floor_pattern, self.lid_pattern = wall, lining, lid_pattern
-        self.lid_inside = lid_inside or lid_pattern
-        self.clasp, self.emblem_picture, self.top = clasp, emblem, top
-        self.studs = studs
-        self.front_face = front_face
+    """A box's colours and the pieces of drawing that make it its own. Patterns and motifs are functions of the
+    design, so they can take its colours."""
 
-    def emblem(self, _):
+    def __init__(self, body, lid, floor, divider, accent, emblem, top=m.nothing, radius=70, edge=_edges.plain,
+                 wall=p.none, lining=p.none, lid_pattern=p.none, clasp=m.tab_clasp, studs=None, front_face=None):
+        self.body, self.lid, self.floor, self.divider, self.accent = body, lid, floor, divider, accent
+        self.radius, self.edge, self.front_face = radius, edge, front_face
+        self.wall_pattern, self.floor_pattern, self.lid_pattern = wall, lining, lid_pattern
+        self.clasp, self.emblem_picture, self.top, self.studs = clasp, emblem, top, studs
+
+    def emblem(self):
         return kit.at(300, 440, self.emblem_picture(self))
 
-    def lid_top(self, _, open_lid):
-        """The open lid leans away, so what rises above its edge is seen shorter."""
+    def lid_top(self, open_lid):
+        """What rises above the lid's top edge; the open lid leans away, so it is seen shorter there."""
         if open_lid:
             return f'<g transform="translate(0 {LID[1] + 8}) scale(1 {OPEN_TOP_SQUASH})">{self.top(self, 0)}</g>'
         return self.top(self, TRAY[1] - 6)
 
-    def body_extra(self, _):
-        return ''
-
-    def divider_studs(self, _):
+    def divider_studs(self, y, x):
         """A little shape where the dividers cross, the design's own."""
-        if not self.studs:
-            return ''
-        return kit.at(300, 448, kit.solid(self.studs, self.accent, 3.5))
+        return kit.at(x, y, kit.solid(self.studs, self.accent, 3.5)) if self.studs else ''
 
 
 HEART = heart(40)
@@ -75,7 +70,8 @@ DESIGNS = [
            lid_pattern=p.shapes(DROP, '#5a3424', 70, .7, .3, 15)),
     # 9 Flower: a lid scalloped like petals, a daisy with a face.
     Design('#ff8fc8', '#ffc2e0', '#fffaf2', '#f06fb0', '#ffc933', m.daisy, m.nothing, 90, _edges.bumps(52),
-           wall=p.dots('#ffe066', 36, 6, .8), lining=p.dots('#ffd36b', 44, 6, .5), lid_pattern=p.dots('#ffffff', 56, 10, .45), clasp=m.flower_clasp,
+           wall=p.dots('#ffe066', 36, 6, .8), lining=p.dots('#ffd36b', 44, 6, .5),
+           lid_pattern=p.dots('#ffffff', 56, 10, .45), clasp=m.flower_clasp,
            studs=SOFT_STAR),
     # 10 Space: a navy box with a rocket, a star on top and stars everywhere.
     Design('#3a4f9e', '#4a64c2', '#eef2ff', '#2f3f86', '#ffe066', m.rocket, m.spout_star, 60,
@@ -91,7 +87,8 @@ DESIGNS = [
            lid_pattern=p.dots('#5fb84a', 90, 18, .35), clasp=m.star_clasp),
     # 13 Rainbow: a lid puffed like a cloud, a rainbow between two smiling clouds.
     Design('#8fd8ff', '#e8f7ff', '#ffffff', '#6fc2ee', '#ffe066', m.rainbow, m.nothing, 90, _edges.bumps(96),
-           wall=p.dots('#ffffff', 44, 15, .7), lining=p.stripes('#ffe3a0', 18, 54, -30, .45), lid_pattern=p.dots('#8fd8ff', 64, 8, .4),
+           wall=p.dots('#ffffff', 44, 15, .7), lining=p.stripes('#ffe3a0', 18, 54, -30, .45),
+           lid_pattern=p.dots('#8fd8ff', 64, 8, .4),
            clasp=m.sparkle_clasp, studs=HEART),
     # 14 Unicorn: a golden horn between ears, a rainbow mane, sparkles.
     Design('#c6a6ff', '#fff2fb', '#fff8ff', '#b08ef0', '#ff9ad2', m.unicorn_face, m.horn, 80,

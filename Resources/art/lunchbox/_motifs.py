@@ -34,7 +34,8 @@ def sparkle(x, y, s, colour='#ffffff'):
 # Lid pictures, each about 300 wide, centred on the origin.
 
 def heart_sticker(d):
-    sticker = (kit.shadow(oval(0, 0, 150, 112, SHADOW)) + oval(0, 0, 150, 112, linear('#fffdf8', '#fff0dc'), **ink(kit.darker(d.lid, .2), 4))
+    sticker = (kit.shadow(oval(0, 0, 150, 112, SHADOW))
+               + oval(0, 0, 150, 112, linear('#fffdf8', '#fff0dc'), **ink(kit.darker(d.lid, .2), 4))
                + oval(0, 0, 134, 96, 'none', opacity=.7, stroke=kit.lighter(d.lid, .2), stroke_width=3, stroke_dasharray='10 8'))
     big = at(0, 4, kit.solid(heart(150), '#ff5d8c', 4.5, fill=radial('#ffc2d4', '#ff6f9a', '#e83e72'),
                              extra=kit.highlight(-30, -34, 18, 10, opacity=.9)))
@@ -134,7 +135,8 @@ def rocket(d):
     fins = kit.solid('M-60 20L-120 110L-60 90Z', '#ff5d5d', 4) + kit.solid('M60 20L120 110L60 90Z', '#ff5d5d', 4)
     flame = path('M-36 84Q0 190 36 84Z', linear('#fff3a0', '#ffb23e', '#ff6a2e'), **ink('#e2561c', 3))
     out = flame + fins + kit.solid(body, '#f4f7fb', 5) + path('M-52 -100Q0 -134 52 -100', **ink('#ff5d5d', 14))
-    window = disc(0, -30, 34, radial('#d9f3ff', '#7fd0ff', '#2f8fd8'), **ink('#8a9ab2', 7)) + disc(-10, -42, 9, '#ffffff', opacity=.8)
+    window = (disc(0, -30, 34, radial('#d9f3ff', '#7fd0ff', '#2f8fd8'), **ink('#8a9ab2', 7))
+              + disc(-10, -42, 9, '#ffffff', opacity=.8))
     stars = ''.join(at(x, y, kit.solid(rounded_star(s, s * .45), '#ffe066', 3)) for x, y, s in
                     ((-170, -90, 26), (170, -40, 20), (-150, 80, 18), (160, 110, 24)))
     return out + window + stars
@@ -145,7 +147,8 @@ def whale(d):
     tail = kit.solid('M150 10C190 -20 230 -40 250 -80C240 -20 230 10 250 60C220 40 190 40 150 50Z', '#4aa6e8', 4.5)
     belly = path('M-150 50C-100 110 80 120 150 60C100 90 -80 96 -150 50Z', '#dff3ff')
     spout = ''.join(path(f'M-40 -112Q{-40 + k * 30} -170 {-40 + k * 60} -190', **ink('#7fd0ff', 9)) for k in (-1, 0, 1))
-    drops = ''.join(at(-40 + k * 62, -196, path('M0 -14Q10 0 0 10Q-10 0 0 -14Z', '#bfe8ff', **ink('#4aa6e8', 2.5))) for k in (-1, 0, 1))
+    drop = path('M0 -14Q10 0 0 10Q-10 0 0 -14Z', '#bfe8ff', **ink('#4aa6e8', 2.5))
+    drops = ''.join(at(-40 + k * 62, -196, drop) for k in (-1, 0, 1))
     face = eyes(-24, 0, 15, -96) + oval(-118, 12, 20, 11, CHEEK, opacity=.75) + at(-62, 0, smile(18, 44, '#1f5f99'))
     return tail + spout + drops + kit.solid(body, '#4aa6e8', 5) + belly + face + kit.highlight(-80, -70, 40, 14, opacity=.6)
 
@@ -153,10 +156,12 @@ def whale(d):
 def dino_face(d):
     skin = '#7ccf5a'
     out = solid_oval(0, 0, 170, 120, skin, 5)
-    out += oval(0, 50, 120, 50, kit.lighter(skin, .4)) + disc(-34, 30, 8, kit.darker(skin, .4)) + disc(34, 30, 8, kit.darker(skin, .4))
+    out += oval(0, 50, 120, 50, kit.lighter(skin, .4))
+    out += disc(-34, 30, 8, kit.darker(skin, .4)) + disc(34, 30, 8, kit.darker(skin, .4))
     teeth = ''.join(path(f'M{x} 66L{x + 10} 84L{x + 20} 66Z', '#ffffff', **ink('#9aa6b8', 2)) for x in (-40, 20))
     out += path('M-70 64Q0 96 70 64', **ink(kit.darker(skin, .45), 6)) + teeth
-    spots = ''.join(disc(x, y, r, kit.darker(skin, .12), opacity=.7) for x, y, r in ((-120, -20, 16), (120, -34, 12), (96, 20, 9)))
+    spots = ''.join(disc(x, y, r, kit.darker(skin, .12), opacity=.7)
+                    for x, y, r in ((-120, -20, 16), (120, -34, 12), (96, 20, 9)))
     return out + spots + eyes(-40, 130, 20) + cheeks(30, 260, 20, 12)
 
 
@@ -266,7 +271,8 @@ def spout_star(d, top):
 
 
 def beacon(d, top):
-    return box(250, top - 34, 100, 50, 20, kit.lit_linear('#ff8a3c'), **ink('#c2561a', 4)) + disc(300, top - 30, 16, kit.lit('#ff5d5d'))
+    return (box(250, top - 34, 100, 50, 20, kit.lit_linear('#ff8a3c'), **ink('#c2561a', 4))
+            + disc(300, top - 30, 16, kit.lit('#ff5d5d')))
 
 
 def nothing(d, top):
@@ -306,7 +312,8 @@ def flower_clasp(d):
 
 
 def bubble_clasp(d):
-    return ''.join(disc(x, 694, r, '#ffffff', opacity=.7, stroke='#bfe8ff', stroke_width=3) for x, r in ((270, 10), (300, 14), (326, 8)))
+    return ''.join(disc(x, 694, r, '#ffffff', opacity=.7, stroke='#bfe8ff', stroke_width=3)
+                   for x, r in ((270, 10), (300, 14), (326, 8)))
 
 
 def sparkle_clasp(d):

@@ -81,7 +81,8 @@ def cow():
                                             (300, 420, 30, 24, 0)))
     ears = ''.join(at(MOUTH_X + s * 146, MOUTH_Y + 20, kit.solid(kit.scatter.blob(34, 20, 7, .1), '#ffffff', 4)
                       + oval(0, 0, 18, 9, '#ffb3c9'), s * 20) for s in (-1, 1))
-    snout = oval(200, 330, 70, 44, kit.lit('#ffb3c9'), **ink('#e0607f', 4)) + oval(176, 330, 9, 13, '#c94d6c') + oval(224, 330, 9, 13, '#c94d6c')
+    snout = (oval(200, 330, 70, 44, kit.lit('#ffb3c9'), **ink('#e0607f', 4))
+             + oval(176, 330, 9, 13, '#c94d6c') + oval(224, 330, 9, 13, '#c94d6c'))
     return ears + solid_cup(d, 128, '#f4f7fb', spots + snout, fill=linear('#ffffff', '#f4f7fb', '#d9e1ec', x2=1, y2=0))
 
 
@@ -121,7 +122,8 @@ def bear():
                    for s in (-1, 1))
     face = (oval(200, 330, 80, 60, '#fff1de', **ink('#a8642a', 3)) + oval(200, 308, 24, 16, '#5a3424')
             + path('M200 322V340M178 344Q189 356 200 344Q211 356 222 344', **ink('#5a3424', 5))
-            + disc(150, 240, 13, '#5a3424') + disc(250, 240, 13, '#5a3424') + disc(146, 236, 4, '#ffffff') + disc(246, 236, 4, '#ffffff')
+            + disc(150, 240, 13, '#5a3424') + disc(250, 240, 13, '#5a3424')
+            + disc(146, 236, 4, '#ffffff') + disc(246, 236, 4, '#ffffff')
             + oval(120, 290, 20, 12, '#ff8fa8', opacity=.7) + oval(280, 290, 20, 12, '#ff8fa8', opacity=.7))
     return ears + solid_cup(d, 126, '#d99a5b', face)
 

@@ -16,7 +16,8 @@ def course(w, h, shape):
         middle = f'V{h * .62:.0f}a24 24 0 1 1 0.1 0V{bend}'
     elif shape == 'zigzag':
         step = (h - 40 - bend) / 6
-        middle = ''.join(f'L{x + (18 if i % 2 == 0 else -18):.0f} {h - 40 - step * (i + 1):.0f}' for i in range(5)) + f'L{x} {bend}'
+        middle = ''.join(f'L{x + (18 if i % 2 == 0 else -18):.0f} {h - 40 - step * (i + 1):.0f}' for i in range(5))
+        middle += f'L{x} {bend}'
     else:
         middle = f'V{bend}'
     return f'M{x} {h + 10}V{h - 40}' + middle + f'Q{x} {bend - 24} {x + 12} {bend - 40}L{w - 14} 14', bend
@@ -34,7 +35,8 @@ def tube(d, colour, stripe, dash):
 
 def ribs(w, bend, colour):
     x = w / 2
-    return ''.join(path(f'M{x - 10} {bend - 4 - k * 7}L{x + 10} {bend - 8 - k * 7}', opacity=.6, **ink(kit.darker(colour, .2), 2.5))
+    return ''.join(path(f'M{x - 10} {bend - 4 - k * 7}L{x + 10} {bend - 8 - k * 7}', opacity=.6,
+                        **ink(kit.darker(colour, .2), 2.5))
                    for k in range(3))
 
 
@@ -47,9 +49,9 @@ def topper(kind, x, y, colour):
         petals = ''.join(at(x, y, oval(0, -16, 11, 16, kit.lit('#ffffff'), **ink('#e0a0c0', 3)), a) for a in range(0, 360, 60))
         return petals + disc(x, y, 11, kit.lit(colour), **kit.outline(colour, 3))
     if kind == 'bear':
-        ears = disc(x - 20, y - 18, 11, kit.lit(colour), **kit.outline(colour, 3)) + disc(x + 20, y - 18, 11, kit.lit(colour), **kit.outline(colour, 3))
+        ears = ''.join(disc(x + dx, y - 18, 11, kit.lit(colour), **kit.outline(colour, 3)) for dx in (-20, 20))
         face = disc(x, y, 26, kit.lit(colour), **kit.outline(colour, 3.5)) + oval(x, y + 9, 11, 8, '#fff1de')
-        return ears + face + disc(x - 9, y - 4, 3.5, '#4a2c20') + disc(x + 9, y - 4, 3.5, '#4a2c20') + disc(x, y + 6, 3.5, '#4a2c20')
+        return ears + face + ''.join(disc(x + dx, y + dy, 3.5, '#4a2c20') for dx, dy in ((-9, -4), (9, -4), (0, 6)))
     if kind == 'cloud':
         d = 'M-26 10C-38 10 -38 -8 -24 -8C-22 -24 0 -26 4 -12C14 -22 32 -14 28 0C38 2 36 12 26 12Z'
         return at(x, y, kit.solid(d, '#ffffff', 3.5) + disc(-8, 0, 2.5, '#4a2c20') + disc(6, 0, 2.5, '#4a2c20'))
@@ -60,7 +62,8 @@ def topper(kind, x, y, colour):
         return at(x, y, wheel)
     if kind == 'bow':
         wing = 'M0 0C-14 -18 -34 -16 -32 0C-34 16 -14 18 0 0Z'
-        return at(x, y, kit.solid(wing, colour, 3.5) + at(0, 0, kit.solid(wing, colour, 3.5), 180) + disc(0, 0, 7, kit.lit(colour)))
+        wings = kit.solid(wing, colour, 3.5) + at(0, 0, kit.solid(wing, colour, 3.5), 180)
+        return at(x, y, wings + disc(0, 0, 7, kit.lit(colour)))
     if kind == 'sparkle':
         return ''.join(at(x + dx, y + dy, path(kit.star(s, s * .32, 4), '#ffffff', **ink('#e0781a', 2.5))) for dx, dy, s in
                        ((0, 0, 26), (-12, 44, 15), (12, 78, 18)))
