@@ -68,6 +68,23 @@ protected:
         ASSERT_TRUE(picture && picture->saveToFile(writable("fileImage.png")));
     }
 
+    // The child's corn as the corn decoration screen draws it: the plate with the corn heaped on it, 500 x 500.
+    static void plateCorn()
+    {
+        qe::Ref<qe::Node> area = qe::Node::create();
+        area->setContentSize(qe::Size(500, 500));
+        if (qe::Sprite* plate = qe::Sprite::create("PNG/cron/04/plate.png")) {
+            plate->setPosition(250, 250);
+            area->addChild(plate);
+            if (qe::Sprite* corn = qe::Sprite::create("PNG/cron/04/plate_cron.png")) {
+                corn->setPosition(250, 250);
+                plate->addChild(corn);
+            }
+        }
+        qe::Ref<qe::RenderTexture> picture = drawNodePicture(area, area->contentSize());
+        ASSERT_TRUE(picture && picture->saveToFile(writable("cron.png")));
+    }
+
     // The eating screen of design n, its buttons in and its box arrived, closed.
     void serveBox(int design)
     {

@@ -32,6 +32,7 @@ protected:
 
 TEST_F(MealTest, TheMealIsEatenToItsEndThePhotoTakenAndNextLeadsToTheDishChoice)
 {
+    plateCorn();
     decorateCheesy();
     serveBox(7);
     EXPECT_TRUE(shown("box_close"));
