@@ -23,12 +23,23 @@ def course(w, h, shape):
     return f'M{x} {h + 10}V{h - 40}' + middle + f'Q{x} {bend - 24} {x + 12} {bend - 40}L{w - 14} 14', bend
 
 
-def tube(d, colour, stripe, dash):
-    """The tube: outline, body, then its stripes as dashes along it, then a shine."""
+def printed(d, w, h, stripe, kind):
+    """A print on the tube, cut to its shape: a spiral of slanted bands, or dots."""
+    if kind == 'spiral':
+        print_ = ''.join(path(f'M-20 {y}L{w + 20} {y - 26}', **ink(stripe, 7)) for y in range(0, h + 40, 18))
+    else:
+        print_ = ''.join(disc(w / 2 + (5 if (y // 15) % 2 else -5), y, 5.5, stripe) for y in range(0, h + 10, 15))
+    return kit.masked(path(d, **ink('#ffffff', TUBE)), print_)
+
+
+def tube(d, w, h, colour, stripe, dash):
+    """The tube: outline, body, then its stripes as dashes along it (or a print), then a shine."""
     edge = kit.darker(stripe if stripe != '#ffffff' else colour)
     out = f'<g transform="translate(5 12)" opacity=".3" filter="url(#soft)">{path(d, **ink(SHADOW, TUBE))}</g>'
     out += path(d, **ink(edge, TUBE + 7)) + path(d, **ink(colour, TUBE))
-    if dash:
+    if dash in ('spiral', 'dots'):
+        out += printed(d, w, h, stripe, dash)
+    elif dash:
         out += kit.svg.tag('path', d=d, fill='none', stroke=stripe, stroke_width=TUBE, stroke_dasharray=dash)
     return out + path(d, opacity=.55, transform='translate(-5 0)', **ink('#ffffff', 4))
 
@@ -70,11 +81,11 @@ def topper(kind, x, y, colour):
     return ''
 
 
-# colour, stripe colour, dash pattern, course shape, topper, topper colour
+# colour, stripe colour, dash pattern (or a print: 'spiral', 'dots'), course shape, topper, topper colour
 STRAWS = [
     ('#ffffff', '#e23d4b', '12 12', 'straight', '', ''),
-    ('#ffffff', '#2f8fd8', '6 6 14 6', 'straight', '', ''),
-    ('#9be25a', '#ffffff', '5 15', 'straight', '', ''),
+    ('#ffffff', '#2f8fd8', 'spiral', 'straight', '', ''),
+    ('#9be25a', '#ffffff', 'dots', 'straight', '', ''),
     ('#ff5d6c', '#ffe066', '16 16', 'straight', 'star', '#ffc933'),
     ('#ffb3c9', '#ffffff', '8 10', 'straight', 'heart', '#ff5d8c'),
     ('#ffe066', '#ff9a3c', '', 'straight', 'sparkle', ''),
@@ -95,7 +106,7 @@ def straw(design, w, h):
 
     def draw():
         d, bend = course(w, h, shape)
-        return tube(d, colour, stripe, dash) + ribs(w, bend, colour) + topper(kind, w / 2, bend + 44, topper_colour)
+        return tube(d, w, h, colour, stripe, dash) + ribs(w, bend, colour) + topper(kind, w / 2, bend + 44, topper_colour)
     return draw
 
 
