@@ -158,6 +158,11 @@ struct Renderer::Impl
         Size size;
         Mat4 projection;
         int pixelWidth = 1, pixelHeight = 1;
+        // The corners of what the geometry queued into it covers, in its points; anything else queued may cover
+        // it all.
+        Vec2 drawnLow{std::numeric_limits<float>::max()};
+        Vec2 drawnHigh{std::numeric_limits<float>::lowest()};
+        bool drawnAnywhere = false;
     };
     struct ExecTarget
     {
@@ -330,6 +335,19 @@ Size Renderer::targetSize() const
     return impl_->queueTargets.back().size;
 }
 
+Rect Renderer::drawnInTarget() const
+{
+    const Impl::QueueTarget& target = impl_->queueTargets.back();
+    if (target.drawnAnywhere) {
+        return {0, 0, target.size.width, target.size.height};
+    }
+    if (target.drawnLow.x > target.drawnHigh.x) {
+        return {};
+    }
+    const Vec2 size = target.drawnHigh - target.drawnLow;
+    return {target.drawnLow.x, target.drawnLow.y, size.x, size.y};
+}
+
 const Mat4& Renderer::targetProjection() const
 {
     return impl_->queueTargets.back().projection;
@@ -385,16 +403,28 @@ void Renderer::queueGeometry(const Texture2D* texture, BlendFunc blend, const Ve
     }
     last->vertexCount += vertexCount;
     last->indexCount += indexCount;
+    Impl::QueueTarget& target = in.queueTargets.back();
+    for (size_t i = 0; i < vertexCount; ++i) {
+        target.drawnLow = glm::min(target.drawnLow, vertices[i].position);
+        target.drawnHigh = glm::max(target.drawnHigh, vertices[i].position);
+    }
 }
 
 void Renderer::addMesh(unsigned glTexture, std::vector<MeshVertex> vertices, std::vector<uint16_t> indices,
                        const Mat4& viewProjection, bool depth)
 {
+    impl_->queueTargets.back().drawnAnywhere = true;
     impl_->meshes.push_back({glTexture, std::move(vertices), std::move(indices), viewProjection, depth});
     impl_->queue.push_back({Impl::Kind::Mesh, impl_->meshes.size() - 1});
 }
 
 void Renderer::addCommand(std::function<void()> command)
+{
+    impl_->queueTargets.back().drawnAnywhere = true;
+    queueCommand(std::move(command));
+}
+
+void Renderer::queueCommand(std::function<void()> command)
 {
     impl_->commands.push_back(std::move(command));
     impl_->queue.push_back({Impl::Kind::Command, impl_->commands.size() - 1});
@@ -404,7 +434,7 @@ void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight,
                           Color4F clearColor)
 {
     impl_->queueTargets.push_back(Impl::QueueTarget{size, projection, pixelWidth, pixelHeight});
-    addCommand([this, framebuffer, pixelWidth, pixelHeight, projection, clearColor] {
+    queueCommand([this, framebuffer, pixelWidth, pixelHeight, projection, clearColor] {
         Impl::ExecTarget target{framebuffer, pixelWidth, pixelHeight, projection, 0};
         impl_->execTargets.push_back(target);
         impl_->bindTarget(target);
@@ -424,7 +454,7 @@ void Renderer::popTarget()
         return;
     }
     impl_->queueTargets.pop_back();
-    addCommand([this] {
+    queueCommand([this] {
         if (impl_->execTargets.size() > 1) {
             impl_->execTargets.pop_back();
         }
@@ -435,7 +465,7 @@ void Renderer::popTarget()
 void Renderer::beginClipStencil(float alphaThreshold, bool inverted)
 {
     impl_->stencilThresholds.push_back(alphaThreshold);
-    addCommand([this, inverted] {
+    queueCommand([this, inverted] {
         Impl::ExecTarget& target = impl_->execTargets.back();
         if (target.clipDepth >= kMaxClipDepth) {
             log("render: clips nest deeper than {}", kMaxClipDepth);
@@ -457,7 +487,7 @@ void Renderer::beginClipContent()
     if (!impl_->stencilThresholds.empty()) {
         impl_->stencilThresholds.pop_back();
     }
-    addCommand([this] { impl_->applyClip(impl_->execTargets.back()); });
+    queueCommand([this] { impl_->applyClip(impl_->execTargets.back()); });
 }
 
 bool Renderer::marksWholeShapes() const
@@ -467,7 +497,7 @@ bool Renderer::marksWholeShapes() const
 
 void Renderer::endClip()
 {
-    addCommand([this] {
+    queueCommand([this] {
         Impl::ExecTarget& target = impl_->execTargets.back();
         target.clipDepth = std::max(0, target.clipDepth - 1);
         impl_->applyClip(target);

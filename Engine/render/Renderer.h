@@ -95,6 +95,10 @@ public:
     // The target being queued into: its size in points and projection.
     Size targetSize() const;
     const Mat4& targetProjection() const;
+    // The part of the target that what was queued into it since its push covers, in its points: the bounds of its
+    // geometry, or the whole target once a mesh or a command was queued (they may draw anywhere). Empty when
+    // nothing was queued.
+    Rect drawnInTarget() const;
     int targetPixelWidth() const;
     int targetPixelHeight() const;
 
@@ -116,6 +120,8 @@ private:
     struct Batch;
     void queueGeometry(const Texture2D* texture, BlendFunc blend, const Vertex* vertices, size_t vertexCount,
                        const uint16_t* indices, size_t indexCount);
+    // A command of the renderer's own, which draws nothing into the target.
+    void queueCommand(std::function<void()> command);
 
     std::unique_ptr<Impl> impl_;
     Size visibleSize_{1, 1};

@@ -4,6 +4,8 @@
 
 #include "action/ActionManager.h"
 #include "action/Composite.h"
+#include "render/Texture2D.h"
+#include "render/grid/Grid3D.h"
 #include "render/grid/GridAction.h"
 #include "render/grid/NodeGrid.h"
 #include "render/grid/PageTurn3D.h"
@@ -13,6 +15,7 @@
 #include "scene/Scene.h"
 #include "scene/Transition.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -131,6 +134,37 @@ TEST_F(GridTest, WavesMoveThePictureAndPausingHoldsTheShape)
     grid->resume();
     advance(30);
     EXPECT_GT(differing(*bent, *draw()), kWidth * kHeight / 20);
+}
+
+TEST_F(GridTest, TilesOutsideWhatWasDrawnAreSkippedWithoutChangingAPixel)
+{
+    // A small opaque square in a clear picture, on a lattice bent by a wave.
+    std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4, 0);
+    for (int y = 50; y < 70; ++y) {
+        for (int x = 40; x < 64; ++x) {
+            const size_t at = (size_t(y) * kWidth + x) * 4;
+            pixels[at] = 220, pixels[at + 1] = 40, pixels[at + 2] = 40, pixels[at + 3] = 255;
+        }
+    }
+    Ref<Texture2D> picture = create<Texture2D>();
+    ASSERT_TRUE(picture->initPremultiplied(kWidth, kHeight, pixels.data()));
+    Ref<Grid3D> lattice = create<Grid3D>(GridSize{32, 32}, Size(kWidth, kHeight));
+    ASSERT_TRUE(lattice);
+    for (int j = 0; j <= 32; ++j) {
+        for (int i = 0; i <= 32; ++i) {
+            const Vec3 flat = lattice->originalVertex(i, j);
+            lattice->setVertex(i, j, flat + Vec3(6 * std::sin(flat.y / 9), 4 * std::cos(flat.x / 7), 0));
+        }
+    }
+    const auto drawThrough = [&](const Rect& drawn) {
+        renderer().beginFrame(Color4F(0, 0, 0, 1));
+        lattice->draw(renderer(), picture.get(), drawn);
+        return frame();
+    };
+    Ref<Image> whole = drawThrough(Rect(0, 0, kWidth, kHeight));
+    Ref<Image> skipped = drawThrough(Rect(40, 50, 24, 20));
+    EXPECT_GT(differing(*whole, *drawThrough(Rect(0, 0, 1, 1))), 100) << "the square shows at all";
+    EXPECT_EQ(differing(*whole, *skipped), 0);
 }
 
 TEST_F(GridTest, StoppingTheEffectOrStopGridFlattens)

@@ -171,4 +171,23 @@ TEST_F(TargetTest, ClipsByAlphaThresholdInvertedNestedAndInsideATarget)
 }
 
 } // namespace
+TEST_F(TargetTest, DrawnInTargetIsWhatItsGeometryCoversOrAllOfItOnceACommandRan)
+{
+    Renderer& r = renderer();
+    r.beginFrame(Color4F(0, 0, 0, 1));
+    r.pushTarget(0, 64, 64, Size(64, 64), Mat4(1.0f), Color4F(0, 0, 0, 0));
+    EXPECT_EQ(r.drawnInTarget().size, Size(0, 0)) << "nothing queued";
+    const Vertex quad[4] = {
+        {{10, 20}, {0, 0}, {}}, {{30, 20}, {1, 0}, {}}, {{30, 25}, {1, 1}, {}}, {{10, 25}, {0, 1}, {}}};
+    r.addQuad(nullptr, BlendFunc::alphaPremultiplied(), quad);
+    EXPECT_EQ(r.drawnInTarget(), Rect(10, 20, 20, 5));
+    r.pushTarget(0, 8, 8, Size(8, 8), Mat4(1.0f), Color4F(0, 0, 0, 0));
+    r.addCommand([] {});
+    EXPECT_EQ(r.drawnInTarget(), Rect(0, 0, 8, 8)) << "a command may draw anywhere";
+    r.popTarget();
+    EXPECT_EQ(r.drawnInTarget(), Rect(10, 20, 20, 5)) << "the inner target's drawing is not the outer's";
+    r.popTarget();
+    r.flush();
+}
+
 } // namespace qe::test

@@ -49,8 +49,11 @@ public:
     bool isPageLook() const { return pageLook_; }
     void setPageLook(bool on) { pageLook_ = on; }
 
-    // Queues the picture (its texture covering the grid's size, rows bottom first) bent by the lattice.
+    // Queues the picture (its texture covering the grid's size, rows bottom first) bent by the lattice. `drawn` is
+    // the part of the picture that holds anything: tiles wholly outside it would only draw clear texels, so a flat
+    // picture skips them (a page's back and shadow show even where its front is clear).
     void draw(Renderer& renderer, const Texture2D* picture) const;
+    void draw(Renderer& renderer, const Texture2D* picture, const Rect& drawn) const;
 
 private:
     size_t index(int i, int j) const { return static_cast<size_t>(j) * (tiles_.columns + 1) + i; }

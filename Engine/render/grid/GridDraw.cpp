@@ -30,6 +30,7 @@ constexpr Vec2 kShadowShift{0.1f, -0.16f};
 constexpr float kShadowAlpha = 0.3f;
 constexpr float kShadowFullHeight = 60.0f;
 constexpr float kLifted = 0.5f;
+constexpr float kTexelMargin = 1.0f;
 
 struct Eye
 {
@@ -68,6 +69,11 @@ struct Triangle
 
 void Grid3D::draw(Renderer& renderer, const Texture2D* picture) const
 {
+    draw(renderer, picture, Rect(0, 0, size_.width, size_.height));
+}
+
+void Grid3D::draw(Renderer& renderer, const Texture2D* picture, const Rect& drawn) const
+{
     if (size_.width <= 0 || size_.height <= 0) {
         return;
     }
@@ -88,9 +94,17 @@ void Grid3D::draw(Renderer& renderer, const Texture2D* picture) const
                              (current_[a].z + current_[b].z + current_[c].z) / 3, top > kLifted,
                              ab.x * ac.y - ab.y * ac.x < 0});
     };
+    // A texel's edge away from what was drawn still blends into it.
+    const Rect holding(drawn.origin.x - kTexelMargin, drawn.origin.y - kTexelMargin,
+                       drawn.size.width + 2 * kTexelMargin, drawn.size.height + 2 * kTexelMargin);
     for (int j = 0; j < tiles_.rows; ++j) {
         for (int i = 0; i < tiles_.columns; ++i) {
             const size_t a = index(i, j), b = a + 1, c = a + across + 1, d = a + across;
+            const Rect tile(original_[a].x, original_[a].y, original_[c].x - original_[a].x,
+                            original_[c].y - original_[a].y);
+            if (!pageLook_ && !tile.intersects(holding)) {
+                continue;
+            }
             addTriangle(a, b, c);
             addTriangle(a, c, d);
         }

@@ -77,8 +77,9 @@ void NodeGrid::visit(Renderer& renderer, const Mat4& parentTransform, bool paren
         return;
     }
     visitContent(renderer, parentTransform, parentDirty);
+    const Rect drawn = renderer.drawnInTarget();
     renderer.popTarget();
-    grid_->draw(renderer, picture_.texture());
+    grid_->draw(renderer, picture_.texture(), drawn);
 }
 
 } // namespace qe
