@@ -154,6 +154,18 @@ TEST_F(MealTest, TheDecorationLiesOnItsDishAndIsBittenFirst)
     look("decoration_bitten");
 }
 
+// The home button is the game's: it asks whether to start over, on both box screens.
+TEST_F(MealTest, HomeOnBothBoxScreensAsksToStartOver)
+{
+    for (const char* screen : {"SelectBoxLayer", "EatLayer"}) {
+        send(fmt::format("open {}", screen));
+        seconds(2.6f);
+        tap("btn_home");
+        seconds(0.6f);
+        EXPECT_EQ(textOf("pop_Text"), "Do you want to start over with a new game?") << screen;
+    }
+}
+
 // Offered, though nothing in play calls them.
 TEST_F(MealTest, HeartsRiseAndGoAndEveryEighthCallSaysSomethingNice)
 {
