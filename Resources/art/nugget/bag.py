@@ -9,7 +9,7 @@ lip, the dark inside, front lip). Each strip's drawing is the same all along it,
 of the strips in bag space: header 598-632, rib 570-600, frosted band 496-572; back lip 584-632, inside 530-596,
 front lip 496-556. The lips turn about a point four fifths along them, which stays near the open part."""
 import kit
-from kit import Picture, at, blurred, box, clipped, disc, ink, linear, oval, path, radial
+from kit import Picture, at, blurred, box, clipped, disc, ink, linear, oval, path
 
 DIR = 'stagedeck/PNG/Chicken_Nuggets/9-10/'
 SHADOW = kit.palette.SHADOW

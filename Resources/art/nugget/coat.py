@@ -4,7 +4,7 @@ The bowl is step 2's (cut_board.py), the pieces piece.py's, the bag bag.py's and
 import math
 
 import kit
-from kit import Picture, at, blurred, disc
+from kit import Picture, blurred, disc
 
 DIR = 'stagedeck/PNG/Chicken_Nuggets/9-10/'
 W, H = 340, 240

@@ -90,14 +90,14 @@ def holes(turn):
     return round(x), round(POSE - y)
 
 
-def mound(rx, ry, colour, edge):
+def mound(rx, ry):
     """A soft heap lying on the bag's floor: flat underneath, round on top."""
     return (f'M{-rx} 0Q{-rx * .8} {-ry * .9} {-rx * .2} {-ry}Q{rx * .35} {-ry * 1.05} {rx * .8} {-ry * .55}'
             f'Q{rx} {-ry * .25} {rx} 0Z')
 
 
 def flour_heap(rx, ry, specks=0, salt=0):
-    d = mound(rx, ry, FLOUR, '#e3d2b8')
+    d = mound(rx, ry)
     texture = kit.scatter.pepper(rx * .8, ry * .45, specks, PEPPER_SPECKS, (1.2, 2.6)) if specks else ''
     texture = at(0, -ry * .45, texture)
     if salt:
@@ -113,7 +113,7 @@ def flour_in():
 
 def pepper_in():
     """A little heap of ground pepper on the floor of the bag."""
-    d = mound(90, 46, '#7a6252', '#4a3a30')
+    d = mound(90, 46)
     specks = at(0, -22, kit.scatter.pepper(80, 20, 160, PEPPER_SPECKS, (1.4, 3)))
     return at(110, 104, path(d, radial('#a08878', '#7a6252', '#5e4a3e', cx=.4, cy=.2, r=.9)) + clipped(path(d, '#ffffff'), specks)
               + path(d, **ink('#4e3e34', 3)))
@@ -121,7 +121,7 @@ def pepper_in():
 
 def salt_in():
     """A heap of salt crystals, glinting."""
-    d = mound(80, 40, '#ffffff', '#cfe0ee')
+    d = mound(80, 40)
     grains = at(0, -18, kit.scatter.pepper(72, 18, 140, SALT_SPECKS[1:] + ('#a9c6dc',), (1.6, 3)))
     glints = ''.join(at(x, -y, path('M0 -5L0 5M-5 0L5 0', opacity=.9, **ink('#ffffff', 1.6))) for x, y in ((-30, 22), (12, 30), (40, 14)))
     return at(100, 84, path(d, linear('#ffffff', '#eaf3fa')) + clipped(path(d, '#ffffff'), grains) + glints
