@@ -37,7 +37,7 @@ FRIED = {'fried1': ('#f8d275', '#d99a3a'), 'fried2': ('#f0ac45', '#c0711d'), 'fr
 
 BAG = 'stagedeck/PNG/Chicken_Nuggets/9-10/'
 BAG_PIECES = 9
-BAG_PIECE_W, BAG_PIECE_H = 100, 80
+BAG_PIECE_W, BAG_PIECE_H = 120, 96
 # The bowl's pieces grow by 1.4 on their jump into the bag, whose scale is 0.72 against the bowl's 0.7.
 BOWL_PIECE_SCALE = .735
 
