@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 
 namespace qe::test {
 namespace {
@@ -134,6 +135,55 @@ TEST_F(GridTest, WavesMoveThePictureAndPausingHoldsTheShape)
     grid->resume();
     advance(30);
     EXPECT_GT(differing(*bent, *draw()), kWidth * kHeight / 20);
+}
+
+// Every vertex where the wave's own formula puts it: sin(2 pi waves t + place * 0.01) * amplitude, the place being
+// x + y for the 3-D waves, y for swaying columns, x for swaying rows, and each for the liquid's x and y.
+TEST_F(GridTest, WaveEffectsPutEveryVertexOnTheirFormula)
+{
+    constexpr float kSeconds = 10, kAmplitude = 20;
+    constexpr int kWaves = 2, kFrames = 30;
+    const float angle = 2 * std::numbers::pi_v<float> * kWaves * (kFrames / 60.0f / kSeconds);
+    const auto wave = [&](float place) { return std::sin(angle + place * 0.01f) * kAmplitude; };
+    struct Case
+    {
+        const char* name;
+        std::function<GridAction*()> make;
+        std::function<Vec3(Vec3)> expected;
+    };
+    const Case cases[] = {
+        {"waves 3d",
+         [] {
+             return Waves3D::create(kSeconds, {20, 12}, kWaves, kAmplitude);
+         },
+         [&](Vec3 p) { return p + Vec3(0, 0, wave(p.x + p.y)); }},
+        {"waves",
+         [] {
+             return Waves::create(kSeconds, {20, 12}, kWaves, kAmplitude, true, true);
+         },
+         [&](Vec3 p) { return p + Vec3(wave(p.y), wave(p.x), 0); }},
+        {"liquid",
+         [] {
+             return Liquid::create(kSeconds, {20, 12}, kWaves, kAmplitude);
+         },
+         [&](Vec3 p) { return p + Vec3(wave(p.x), wave(p.y), 0); }},
+    };
+    for (const Case& c : cases) {
+        grid->runAction(c.make());
+        advance(kFrames);
+        Grid3D* lattice = grid->grid();
+        ASSERT_TRUE(lattice) << c.name;
+        // The liquid holds its border still.
+        for (int j = 1; j < 12; ++j) {
+            for (int i = 1; i < 20; ++i) {
+                const Vec3 want = c.expected(lattice->originalVertex(i, j)), got = lattice->vertex(i, j);
+                ASSERT_NEAR(got.x, want.x, 1e-3f) << c.name << " " << i << "," << j;
+                ASSERT_NEAR(got.y, want.y, 1e-3f) << c.name << " " << i << "," << j;
+                ASSERT_NEAR(got.z, want.z, 1e-3f) << c.name << " " << i << "," << j;
+            }
+        }
+        grid->stopAllActions();
+    }
 }
 
 TEST_F(GridTest, TilesOutsideWhatWasDrawnAreSkippedWithoutChangingAPixel)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace qe {
 
@@ -78,9 +79,14 @@ bool GridWaveAction::init(float duration, GridSize tiles, int waves, float ampli
     return initWithGrid(duration, tiles);
 }
 
+float GridWaveAction::waveAngle(float t) const
+{
+    return 2 * std::numbers::pi_v<float> * waves_ * t;
+}
+
 float GridWaveAction::wave(float t, float phase) const
 {
-    return std::sin(2 * std::numbers::pi_v<float> * waves_ * t + phase) * amplitude_ * amplitudeRate_;
+    return std::sin(waveAngle(t) + phase) * amplitude_ * amplitudeRate_;
 }
 
 Waves3D* Waves3D::create(float duration, GridSize tiles, int waves, float amplitude)
@@ -95,10 +101,22 @@ Waves3D* Waves3D::clone() const
 
 void Waves3D::apply(Grid3D& grid, float t)
 {
-    for (int j = 0; j <= gridSize().rows; ++j) {
-        for (int i = 0; i <= gridSize().columns; ++i) {
+    // The lattice is regular, so the wave at x + y splits into one sine and cosine a column and a row:
+    // sin(a + x + y) = sin(a + x) cos(y) + cos(a + x) sin(y). A 100 x 100 grid then takes 400 of them, not 10,000.
+    const GridSize tiles = gridSize();
+    const float scale = amplitude() * amplitudeRate();
+    std::vector<float> columnSin(tiles.columns + 1), columnCos(tiles.columns + 1);
+    for (int i = 0; i <= tiles.columns; ++i) {
+        const float phase = waveAngle(t) + grid.originalVertex(i, 0).x * kPhasePerPoint;
+        columnSin[i] = std::sin(phase) * scale;
+        columnCos[i] = std::cos(phase) * scale;
+    }
+    for (int j = 0; j <= tiles.rows; ++j) {
+        const float rowPhase = grid.originalVertex(0, j).y * kPhasePerPoint;
+        const float rowSin = std::sin(rowPhase), rowCos = std::cos(rowPhase);
+        for (int i = 0; i <= tiles.columns; ++i) {
             Vec3 v = grid.originalVertex(i, j);
-            v.z += wave(t, (v.x + v.y) * kPhasePerPoint);
+            v.z += columnSin[i] * rowCos + columnCos[i] * rowSin;
             grid.setVertex(i, j, v);
         }
     }
@@ -123,15 +141,23 @@ Waves* Waves::clone() const
 
 void Waves::apply(Grid3D& grid, float t)
 {
-    for (int j = 0; j <= gridSize().rows; ++j) {
-        for (int i = 0; i <= gridSize().columns; ++i) {
-            const Vec3 start = grid.originalVertex(i, j);
-            Vec3 v = start;
+    // Columns sway with their row's height and rows with their column's place: one sine a row and a column.
+    const GridSize tiles = gridSize();
+    std::vector<float> byColumn(tiles.columns + 1), byRow(tiles.rows + 1);
+    for (int i = 0; i <= tiles.columns; ++i) {
+        byColumn[i] = wave(t, grid.originalVertex(i, 0).x * kPhasePerPoint);
+    }
+    for (int j = 0; j <= tiles.rows; ++j) {
+        byRow[j] = wave(t, grid.originalVertex(0, j).y * kPhasePerPoint);
+    }
+    for (int j = 0; j <= tiles.rows; ++j) {
+        for (int i = 0; i <= tiles.columns; ++i) {
+            Vec3 v = grid.originalVertex(i, j);
             if (vertical_) {
-                v.x += wave(t, start.y * kPhasePerPoint);
+                v.x += byRow[j];
             }
             if (horizontal_) {
-                v.y += wave(t, start.x * kPhasePerPoint);
+                v.y += byColumn[i];
             }
             grid.setVertex(i, j, v);
         }
@@ -150,12 +176,18 @@ Liquid* Liquid::clone() const
 
 void Liquid::apply(Grid3D& grid, float t)
 {
-    for (int j = 1; j < gridSize().rows; ++j) {
-        for (int i = 1; i < gridSize().columns; ++i) {
+    const GridSize tiles = gridSize();
+    std::vector<float> byColumn(tiles.columns + 1), byRow(tiles.rows + 1);
+    for (int i = 0; i <= tiles.columns; ++i) {
+        byColumn[i] = wave(t, grid.originalVertex(i, 0).x * kPhasePerPoint);
+    }
+    for (int j = 0; j <= tiles.rows; ++j) {
+        byRow[j] = wave(t, grid.originalVertex(0, j).y * kPhasePerPoint);
+    }
+    for (int j = 1; j < tiles.rows; ++j) {
+        for (int i = 1; i < tiles.columns; ++i) {
             const Vec3 start = grid.originalVertex(i, j);
-            grid.setVertex(
-                i, j,
-                {start.x + wave(t, start.x * kPhasePerPoint), start.y + wave(t, start.y * kPhasePerPoint), start.z});
+            grid.setVertex(i, j, {start.x + byColumn[i], start.y + byRow[j], start.z});
         }
     }
 }

@@ -57,6 +57,8 @@ public:
 protected:
     // The height of the wave at progress `t` for a point whose place shifts the wave by `phase` radians.
     float wave(float t, float phase) const;
+    // Where the wave stands at progress `t`, in radians, before any point's shift.
+    float waveAngle(float t) const;
     template <class T> T* copiedWaves(T* made) const
     {
         if (made) {
