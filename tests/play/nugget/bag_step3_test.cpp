@@ -15,7 +15,7 @@ protected:
     {
         BagPlay::SetUp();
         send("open MakeNugStep3Layer");
-        seconds(2.5f);
+        seconds(3.0f);
     }
     MakeNugStep3Layer* step() const { return running<MakeNugStep3Layer>(); }
     static std::string piece(int i) { return fmt::format("chicken{}", i); }
@@ -26,6 +26,7 @@ protected:
         ASSERT_TRUE(shown("bowl"));
         picture("bag3-bowl-in");
         tap("bowl");
+        EXPECT_FALSE(node("bowl")["components"][0]["enabled"].GetBool()) << "the first tap tips the bowl";
         tap("bowl");
         seconds(1.0f);
         picture("bag3-pieces-jumping");
@@ -97,6 +98,27 @@ TEST_F(BagStep3Test, DraggingCoatsThePiecesInTwoStagesAndLeadsToTheEggWash)
     ASSERT_TRUE(reach("MakeNugStep4Layer", 400));
     EXPECT_TRUE(saw("screen MakeNugStep4Layer fade 0.8 255,255,255"));
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
+}
+
+TEST_F(BagStep3Test, TheSliderPulledBackStopsAtTheStartWithTheZipOpenAgain)
+{
+    tap("bowl");
+    seconds(2.4f);
+    ASSERT_TRUE(shown("arrows"));
+    qe::Vec2 from = at("bag_btn");
+    pull(from, from + qe::Vec2(150, 0), 15);
+    EXPECT_GT(position("bag_btn").x, ZipBagLayer::kZipStart + 150);
+    pull(at("bag_btn"), from - qe::Vec2(100, 0), 25, "bag3-zip-pulled-back");
+    EXPECT_FLOAT_EQ(position("bag_btn").x, ZipBagLayer::kZipStart);
+    // Where the scene file puts them, but for the two parts that stand 50 further from the first move on.
+    EXPECT_FLOAT_EQ(position("bag_down").x, -472);
+    EXPECT_FLOAT_EQ(position("bag_close").x, -472);
+    EXPECT_FLOAT_EQ(position("bag_up").x, -522 + ZipBagLayer::kZipOffset);
+    EXPECT_FLOAT_EQ(position("bag_open1").x, 790);
+    EXPECT_FLOAT_EQ(position("bag_open2").x, 796 - ZipBagLayer::kZipOffset);
+    EXPECT_FLOAT_EQ(rotation("bag_open2"), 0);
+    seconds(1.5f);
+    EXPECT_FALSE(shown("shake")) << "the mixing waits for the zip to close";
 }
 
 TEST_F(BagStep3Test, ShakingCoatsAtSeventyAndWinsAtAHundredAndFifty)
