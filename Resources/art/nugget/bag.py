@@ -8,8 +8,14 @@ ends: left of the slider the closed zip (header, pressed rib, frosted band), rig
 lip, the dark inside, front lip). Each strip's drawing is the same all along it, so sliding does not show. Heights
 of the strips in bag space: header 598-632, rib 570-600, frosted band 496-572; back lip 584-632, inside 530-596,
 front lip 496-556. The lips turn about a point four fifths along them, which stays near the open part."""
+import os
+import sys
+
 import kit
 from kit import Picture, at, blurred, box, clipped, disc, ink, linear, oval, path
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'shared'))
+from pointers import TIP, hand  # noqa: E402  (the hint hand every screen shows)
 
 DIR = 'stagedeck/PNG/Chicken_Nuggets/9-10/'
 SHADOW = kit.palette.SHADOW
@@ -125,18 +131,14 @@ def shadow():
 
 
 def drag_sign():
-    """A small bag between two curved arrows: move the bag to and fro."""
-    bag = (box(70, 52, 60, 78, 14, kit.lighter(PLASTIC, .3), **ink(PLASTIC_EDGE, 4))
-           + box(70, 52, 60, 14, 6, ZIP, **ink(kit.darker(ZIP), 3))
-           + oval(100, 112, 20, 10, '#fdf6e8', **ink('#d8c8a8', 2)))
-    def arrow(side):
-        s = -1 if side < 0 else 1
-        tip = 100 + s * 88
-        shaft = f'M{100 + s * 40} 150Q{100 + s * 70} 150 {tip - s * 14} 120'
-        head = kit.polygon([(tip, 102), (tip - s * 30, 112), (tip - s * 6, 134)])
-        body = path(shaft, **ink('#e0602a', 20)) + path(shaft, **ink('#ff9f43', 13)) + path(head, '#ff9f43', **ink('#e0602a', 4))
-        return body
-    return kit.shadow(bag) + bag + arrow(-1) + arrow(1)
+    """The hint hand holding a small bag over a double arrow: move the bag to and fro."""
+    bag = (box(62, 30, 76, 88, 16, kit.lighter(PLASTIC, .3), **ink(PLASTIC_EDGE, 4))
+           + box(62, 30, 76, 16, 7, ZIP, **ink(kit.darker(ZIP), 3))
+           + oval(100, 100, 26, 12, '#fdf6e8', **ink('#d8c8a8', 2)))
+    d = 'M18 160L46 136V150H154V136L182 160L154 184V170H46V184Z'
+    colour = '#ffb020'
+    both_ways = kit.solid(d, colour, 4, fill=linear(kit.lighter(colour, .5), colour, kit.darker(colour, .1)))
+    return kit.shadow(bag) + bag + both_ways + at(100 - TIP[0] * .6, 78 - TIP[1] * .6, hand(), scale=.6)
 
 
 def pictures():
@@ -146,7 +148,7 @@ def pictures():
            Picture(DIR + 'bag_seam_right.png', 28, 600, seam(True)),
            Picture(DIR + 'bag_shadow.png', W + 40, H + 50, lambda: at(10, 10, shadow())),
            Picture(DIR + 'zip_slider.png', 120, 160, slider),
-           Picture(DIR + 'sign_drag.png', 200, 190, drag_sign)]
+           Picture(DIR + 'sign_drag.png', 200, 200, drag_sign)]
     for name, h, draw in (('zip_header', 34, header), ('zip_rib', 30, rib), ('zip_band', 76, band),
                           ('zip_back_lip', 48, back_lip), ('zip_inside', 66, inside), ('zip_front_lip', 60, front_lip)):
         out.append(Picture(f'{DIR}{name}.png', STRIP, h, draw))
