@@ -99,10 +99,14 @@ def centred(w, h, body):
     return lambda: at(w / 2, h / 2, body() if callable(body) else body)
 
 
+def flame_tongue(height):
+    """One flame tongue standing on the origin, its tip `height` above it."""
+    return (path(f'M-14 0Q-18 {-height * .5:.1f} 0 {-height:.1f}Q18 {-height * .5:.1f} 14 0Z',
+                 linear('#ffe066', '#ff8a2a', x2=0, y2=1), **ink('#e2561c', 2))
+            + path(f'M-6 0Q-8 {-height * .3:.1f} 0 {-height * .55:.1f}Q8 {-height * .3:.1f} 6 0Z', '#fff6b8'))
+
+
 def flames(r_in, r_out, count, turn=0):
     """A ring of flame tongues pointing outwards between the radii."""
-    tongue_h = r_out - r_in
-    tongue = (path(f'M-14 0Q-18 {-tongue_h * .5:.1f} 0 {-tongue_h:.1f}Q18 {-tongue_h * .5:.1f} 14 0Z',
-                   linear('#ffe066', '#ff8a2a', x2=0, y2=1), **ink('#e2561c', 2))
-              + path(f'M-6 0Q-8 {-tongue_h * .3:.1f} 0 {-tongue_h * .55:.1f}Q8 {-tongue_h * .3:.1f} 6 0Z', '#fff6b8'))
+    tongue = flame_tongue(r_out - r_in)
     return ''.join(at(0, 0, at(0, -r_in, tongue), a + turn) for a in range(0, 360, 360 // count))

@@ -4,9 +4,13 @@ the wooden spoon. Contents slide towards (35.66, 72.74) of their 160 x 130 box: 
 import kit
 from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
 
-from _melt import CHEESE, CHEESE_EDGE, FLOOR_R, MASH, PNG, SHADOW, garlic_bits, grated_cheese, mash, small_bowl
+from _melt import (CHEESE, CHEESE_EDGE, FLOOR_R, MASH, PNG, SHADOW, flame_tongue, garlic_bits, grated_cheese, mash,
+                   small_bowl)
 
 D = PNG + '4/'
+# One tongue of the stove's flame ring, its foot 4 points above the picture's bottom: the scene turns 24 of them
+# round the pot, so that the ring's empty middle under the pot is not drawn.
+FLAME_W, FLAME_H, FLAME_FOOT = 40, 70, 4
 BUTTER = '#fff0a0'
 CREAM = '#fffdf6'
 HERB = ('#4f9a3a', '#3d8a30', '#6cb34a')
@@ -106,6 +110,10 @@ def wooden_spoon():
     return at(20, 290, kit.shadow(handle + head) + handle + head)
 
 
+def flame():
+    return at(FLAME_W / 2, FLAME_H - FLAME_FOOT, flame_tongue(60))
+
+
 def pictures():
     out = [Picture(D + f'mash{i}.png', 370, 370, pot_mash(i)) for i in range(5)]
     out += [Picture(D + 'butter_slice.png', 80, 60, butter_slice), Picture(D + 'butter_dish.png', 220, 140, butter_dish),
@@ -118,5 +126,6 @@ def pictures():
             Picture(D + 'cheese_inner.png', 160, 130, bowl_contents('cheese')),
             Picture(D + 'garlic_in_pot.png', 260, 220, in_pot('garlic')),
             Picture(D + 'cheese_in_pot.png', 260, 220, in_pot('cheese')),
-            Picture(D + 'tray.png', 600, 230, tray), Picture(D + 'spoon.png', 300, 310, wooden_spoon)]
+            Picture(D + 'tray.png', 600, 230, tray), Picture(D + 'spoon.png', 300, 310, wooden_spoon),
+            Picture(D + 'flame.png', FLAME_W, FLAME_H, flame)]
     return out
