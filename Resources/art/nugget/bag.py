@@ -6,8 +6,9 @@ and from y 4 up; the pieces of step 3 roam x 61 to 430, y 14 to 495. The zip liv
 640 (x 20 to 510). Its strips are 1000 points long, so they can slide under one another and still reach the band's
 ends: left of the slider the closed zip (header, pressed rib, frosted band), right of it the open mouth (back
 lip, the dark inside, front lip). Each strip's drawing is the same all along it, so sliding does not show. Heights
-of the strips in bag space: header 598-632, rib 570-600, frosted band 496-572; back lip 584-632, inside 530-596,
-front lip 496-556. The lips turn about a point four fifths along them, which stays near the open part."""
+of the strips in bag space: header 598-652, rib 570-600, frosted band 496-572; back lip 584-652, inside 530-596,
+front lip 496-556; the header and the back lip reach 20 past the band's top, so a turned lip leaves no gap there,
+and the bag's edge over them is the front film's. The lips turn about a point four fifths along them, which stays near the open part."""
 import os
 import sys
 
@@ -53,7 +54,8 @@ def front():
                + path(f'M{RIGHT - 60} {H - 90}L{RIGHT - 30} {H - 250}', opacity=.3, **ink('#ffffff', 10)))
     shine = kit.highlight(LEFT + 120, H - 420, 70, 22, turn=-70, opacity=.5)
     rim = path(d, opacity=.6, **ink('#ffffff', 2.5))
-    return clipped(path(d, '#ffffff'), streaks + shine) + rim
+    # The bag's edge over the zip band too, so the strips sliding there need no edge of their own.
+    return clipped(path(d, '#ffffff'), streaks + shine) + path(d, **ink(PLASTIC_EDGE, 4.5)) + rim
 
 
 def seam(flip):
@@ -66,12 +68,10 @@ def seam(flip):
     return draw
 
 
-def frosted(h, top_edge=False, bottom_edge=False):
+def frosted(h, bottom_edge=False):
     """A frosted white plastic band, lit from above, with fine lines along it."""
     out = box(-20, 0, STRIP + 40, h, 0, linear('#ffffff', FROST, kit.darker(FROST, .05)))
     out += ''.join(path(f'M0 {y}H{STRIP}', opacity=.35, **ink('#d7e6f2', 1.5)) for y in range(8, int(h) - 4, 9))
-    if top_edge:
-        out += path(f'M0 2H{STRIP}', **ink(PLASTIC_EDGE, 4))
     if bottom_edge:
         out += path(f'M0 {h - 2}H{STRIP}', opacity=.7, **ink(PLASTIC_EDGE, 2.5))
     return out
@@ -87,7 +87,7 @@ def track(y, h, colour=ZIP):
 
 
 def header():
-    return frosted(34, top_edge=True)
+    return frosted(54)
 
 
 def rib():
@@ -101,7 +101,7 @@ def band():
 
 def back_lip():
     """The open mouth's far side: the header and the back track, seen above the inside."""
-    return frosted(34, top_edge=True) + track(32, 16)
+    return frosted(54) + track(52, 16)
 
 
 def inside():
@@ -149,7 +149,7 @@ def pictures():
            Picture(DIR + 'bag_shadow.png', W + 40, H + 50, lambda: at(10, 10, shadow())),
            Picture(DIR + 'zip_slider.png', 120, 160, slider),
            Picture(DIR + 'sign_drag.png', 200, 200, drag_sign)]
-    for name, h, draw in (('zip_header', 34, header), ('zip_rib', 30, rib), ('zip_band', 76, band),
-                          ('zip_back_lip', 48, back_lip), ('zip_inside', 66, inside), ('zip_front_lip', 60, front_lip)):
+    for name, h, draw in (('zip_header', 54, header), ('zip_rib', 30, rib), ('zip_band', 76, band),
+                          ('zip_back_lip', 68, back_lip), ('zip_inside', 66, inside), ('zip_front_lip', 60, front_lip)):
         out.append(Picture(f'{DIR}{name}.png', STRIP, h, draw))
     return out
