@@ -90,10 +90,12 @@ def _fibres(rng, w, h):
 
 
 def _dust(rng, w, h, count, size, opacity):
-    """Soft white flour patches."""
-    return ''.join(oval(x, y, rng.uniform(*size) * w, rng.uniform(*size) * h, FLOUR, opacity=opacity,
-                        transform=f'rotate({rng.randint(0, 179)} {x:.1f} {y:.1f})')
-                   for x, y in _spots(rng, w * .5, h * .5, count))
+    """Soft white flour patches with fine powder around them."""
+    patches = ''.join(oval(x, y, rng.uniform(*size) * w, rng.uniform(*size) * h, FLOUR,
+                           transform=f'rotate({rng.randint(0, 179)} {x:.1f} {y:.1f})')
+                      for x, y in _spots(rng, w * .5, h * .5, count))
+    powder = ''.join(oval(x, y, 1.2, 1, '#ffffff', opacity=.8) for x, y in _spots(rng, w * .5, h * .5, count * 4))
+    return kit.blurred(patches, max(1.5, min(w, h) * .035), opacity) + powder
 
 
 def _specks(rng, w, h, count, colours, size):
