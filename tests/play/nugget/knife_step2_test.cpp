@@ -5,6 +5,8 @@
 #include "MakeNugStep2Layer.h"
 #include "ScreenChanges.h"
 
+#include "window/KeyMotion.h"
+
 namespace {
 
 // The knife is held on its blade, a little above its tip.
@@ -32,6 +34,19 @@ protected:
         qe::Vec2 grip = at("knife_2") + kGrip;
         pull(grip, grip - qe::Vec2(0, reach), int(reach / 10), beat);
         seconds(0.4f);
+    }
+    // Both passes, each cut pulled along its line, and the bowl in.
+    void cutAll()
+    {
+        seconds(3.5f);
+        cutAcross(460);
+        cutAcross(380);
+        cutAcross(380);
+        seconds(1.3f);
+        cutDown(420);
+        cutDown(320);
+        cutDown(320);
+        seconds(1.6f);
     }
     void tilt(float x, float z)
     {
@@ -166,6 +181,23 @@ TEST_F(KnifeStep2Test, TheFirstKnifeTakesTouchesOnlyOnceItHasArrived)
     EXPECT_EQ(count("effect sound/cut.mp3"), 1);
     EXPECT_FALSE(node("line1").IsObject());
     EXPECT_NE(at("knife_1").x, rest.x);
+}
+
+// On the desktop the arrow key stands in for tilting: held to the right, it tips the board over the bowl.
+TEST_F(KnifeStep2Test, TheRightArrowKeyTipsTheBoard)
+{
+    cutAll();
+    ASSERT_TRUE(shown("incline"));
+    EXPECT_NEAR(rotation("board"), 0, 0.01);
+    KeyMotion keys;
+    qe::Acceleration sample = keys.sample(false, false, true);
+    send(fmt::format("tilt {} {} {}", sample.x, sample.y, sample.z));
+    steps(1);
+    // At its end angle, and from there on its way to tipping right over.
+    EXPECT_NEAR(rotation("board"), MakeNugStep2Layer::kTiltEnd, 2);
+    EXPECT_FALSE(shown("incline"));
+    seconds(2.0f);
+    EXPECT_TRUE(shown("bowl_16"));
 }
 
 } // namespace
