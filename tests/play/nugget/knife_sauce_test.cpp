@@ -100,6 +100,14 @@ TEST_F(KnifeSauceTest, ResetStartsAnEmptyScreenAndNextPacksTheChickenWithItsSauc
     EXPECT_EQ(chosenSauce(), 7);
 }
 
+// The home button is the game's: it asks whether to start over, not whether to reset.
+TEST_F(KnifeSauceTest, HomeAsksToStartOver)
+{
+    tap("btn_home");
+    seconds(0.6f);
+    EXPECT_EQ(textOf("pop_Text"), "Do you want to start over with a new game?");
+}
+
 // Fifteen sauces, each cup and each icon a picture of its own.
 TEST_F(KnifeSauceTest, EverySauceAndIconIsADifferentPicture)
 {
