@@ -160,6 +160,9 @@ TEST_F(MeltbakeFlow, FromTheDishChoiceToThePackingScreenByTouch)
 
     toThePacking();
     EXPECT_TRUE(std::filesystem::exists(dishPicture()));
+    rapidjson::Document decorations = send("tree plate_cheesy_image");
+    ASSERT_TRUE(decorations["node"].IsObject());
+    EXPECT_EQ(std::filesystem::path(decorations["node"]["picture"].GetString()), dishPicture());
     EXPECT_STREQ(send("stats")["dish"].GetString(), "cheesy");
     EXPECT_FALSE(stoveLooping());
     EXPECT_EQ(loopStarts(kStove), 1);
