@@ -45,6 +45,16 @@ const std::string kCooked = "meltbake/PNG/1-2/potatoes1.png";
 // none is decoded in the frame that shows it.
 const std::vector<std::string> kLaterPictures = {"meltbake/PNG/1-2/fire1.png", "meltbake/PNG/1-2/fire2.png", kCooked,
                                                  kColander, "particles/steam.png"};
+// Each flame ring's picture is one tongue, turned round the ring's centre: a picture of the whole ring blended its
+// square every frame, most of it the empty middle under the pot. The centre lies the ring's inner radius below the
+// tongue's foot, which stands 4 points above the bottom of its picture.
+struct FlameRing
+{
+    float anchorY;
+    float turn;
+};
+constexpr FlameRing kFlameRings[] = {{(4.0f - 195) / 66, 0}, {(4.0f - 205) / 70, 7.5f}};
+constexpr int kTongues = 24;
 constexpr float kEntrance = 0.9f;
 constexpr float kPulse = 0.5f;
 constexpr float kFireAppear = 0.4f;
@@ -87,6 +97,25 @@ const std::vector<Vec2> kPotatoBowlOutline{{-85.4f, 129.3f}, {-144.8f, 37.8f}, {
 const std::vector<Vec2> kPotOutline{{-165.3f, 233.7f}, {-234.4f, 164.4f}, {-263.8f, 73.1f},
                                     {-234.8f, -23.4f}, {-174.2f, -93.5f}, {-43.2f, -118.6f},
                                     {94.9f, -25.5f},   {107.7f, 157.7f},  {20.7f, 235.2f}};
+
+// The ring's picture at the centre of `fire`, with the 23 other tongues as its children.
+Sprite* addFlameRing(const std::string& picture, const FlameRing& ring, Node* fire)
+{
+    Sprite* first = PlinthHelper::AddSprite(picture, fire, PlinthHelper::getNodeCenterLocal(fire));
+    if (!first) {
+        return nullptr;
+    }
+    first->setAnchorPoint(Vec2(0.5f, ring.anchorY));
+    first->setRotation(ring.turn);
+    for (int k = 1; k < kTongues; ++k) {
+        Sprite* tongue = Sprite::createWithSpriteFrame(first->spriteFrame());
+        tongue->setAnchorPoint(first->anchorPoint());
+        tongue->setPosition(first->anchorPointInPoints());
+        tongue->setRotation(360.0f * float(k) / kTongues);
+        first->addChild(tongue);
+    }
+    return first;
+}
 
 int randomIn(int low, int high)
 {
@@ -186,8 +215,7 @@ void meltbakeAddIngredients::lightStove()
     Node* fire = node("fire");
     fire->setVisible(true);
     for (int i = 1; i <= 2; ++i) {
-        Sprite* flame = PlinthHelper::AddSprite(fmt::format("meltbake/PNG/1-2/fire{}.png", i), fire,
-                                                PlinthHelper::getNodeCenterLocal(fire));
+        Sprite* flame = addFlameRing(fmt::format("meltbake/PNG/1-2/fire{}.png", i), kFlameRings[i - 1], fire);
         if (flame) {
             flame->setVisible(false);
             flame->runAction(Sequence::create({DelayTime::create(kFireAppear * i), Show::create()}));

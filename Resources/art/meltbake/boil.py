@@ -7,10 +7,14 @@ import kit
 from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
 
 from _melt import (BOWL_H, BOWL_R, BOWL_W, FLOOR_R, PNG, POT_H, POT_R, POT_W, SHADOW, WATER, chunk, cooked_heap,
-                   flames, garlic_bits, small_bowl)
+                   flame_tongue, garlic_bits, small_bowl)
 
 D = PNG + '1-2/'
 JUG_W, JUG_H = 200, 260
+# Each flame ring is one tongue, its foot FLAME_FOOT above the picture's bottom and its tip FLAME_TOP below the top;
+# the code turns 24 of them round the ring's centre, which lies the ring's inner radius (195 and 205) below the foot.
+FLAME_W, FLAME_FOOT, FLAME_TOP = 40, 4, 6
+RING_TONGUES = ((POT_R - 30, POT_R + 26), (POT_R - 20, POT_R + 40))
 
 
 def stove():
@@ -37,8 +41,13 @@ def glow():
                              opacity=.38))
 
 
-def fire_ring(inner, outer, count, turn):
-    return lambda: at(280, 280, flames(inner, outer, count, turn))
+def flame(inner, outer):
+    return lambda: at(FLAME_W / 2, outer - inner + FLAME_TOP, flame_tongue(outer - inner))
+
+
+def flame_picture(i):
+    inner, outer = RING_TONGUES[i - 1]
+    return Picture(D + f'fire{i}.png', FLAME_W, outer - inner + FLAME_TOP + FLAME_FOOT, flame(inner, outer))
 
 
 def jug():
@@ -131,8 +140,7 @@ def pictures():
     out = [Picture(D + 'oven.png', 600, 640, stove), Picture(D + 'knob.png', 120, 124, knob),
            Picture(D + 'pot.png', POT_W, POT_H, pot), Picture(D + 'potato_bowl.png', BOWL_W, BOWL_H, potato_bowl),
            Picture(D + 'fire_back.png', 640, 640, glow),
-           Picture(D + 'fire1.png', 560, 560, fire_ring(POT_R - 30, POT_R + 26, 24, 0)),
-           Picture(D + 'fire2.png', 560, 560, fire_ring(POT_R - 20, POT_R + 40, 24, 7.5)),
+           flame_picture(1), flame_picture(2),
            Picture(D + 'jug.png', JUG_W, JUG_H, jug), Picture(D + 'jug_water.png', JUG_W, JUG_H, jug_water),
            Picture(D + 'salt_bowl.png', 200, 200, bowl_of('#ff9ab8')), Picture(D + 'salt.png', 200, 200, salt_heap),
            Picture(D + 'salt_left.png', 200, 200, salt_left),
