@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 class DriverTest : public ::testing::Test
@@ -46,6 +48,18 @@ protected:
         EXPECT_FALSE(json.HasParseError()) << line << " -> " << answer;
         EXPECT_TRUE(json.IsObject() && json.HasMember("ok") && json["ok"].IsBool()) << line << " -> " << answer;
         return json;
+    }
+
+    // Pictures the present frame as `beat` into a folder of this test's own, quillaby-shots/SUITE.TEST/ under the
+    // temporary folder: tests run side by side.
+    void look(const std::string& beat)
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string folder = std::string(test->test_suite_name()) + "." + test->name();
+        std::replace(folder.begin(), folder.end(), '/', '_');
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-shots" / folder;
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(send("shot " + (dir / (beat + ".png")).string())["ok"].GetBool()) << beat;
     }
 
     Driver driver;

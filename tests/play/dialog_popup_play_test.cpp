@@ -67,13 +67,6 @@ protected:
         send(fmt::format("up 1 {} {}", p.x, p.y));
         send("step 2");
     }
-    void shoot(const std::string& name)
-    {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-dialog-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(send("shot " + (dir / (name + ".png")).string())["ok"].GetBool());
-    }
-
     std::vector<int> results;
 
 private:
@@ -84,9 +77,9 @@ TEST_F(DialogPlayTest, QuestionPopsUpWithTickLeftAndCrossRightAndAnswersByTouch)
 {
     openPopup("Do you want to start over with a new game?", MyDialog::twoBtnPath);
     send("step 6");
-    shoot("yesno_coming_in");
+    look("yesno_coming_in");
     send("step 30");
-    shoot("yesno_idle");
+    look("yesno_idle");
     Vec2 yes = at("btn_yes"), no = at("btn_no");
     EXPECT_LT(yes.x, no.x) << "the tick is on the left";
     EXPECT_FLOAT_EQ(yes.y, no.y);
@@ -98,7 +91,7 @@ TEST_F(DialogPlayTest, QuestionPopsUpWithTickLeftAndCrossRightAndAnswersByTouch)
 
     tap(yes);
     send("step 6");
-    shoot("yesno_going_out");
+    look("yesno_going_out");
     EXPECT_TRUE(results.empty());
     send("step 30");
     EXPECT_EQ(results, std::vector<int>{0});
@@ -131,7 +124,7 @@ TEST_F(DialogPlayTest, EveryTextOfTheGameWrapsInsideThePanelsWell)
         EXPECT_LE(words.maxY(), panel.maxY() - 54) << c.text;
         EXPECT_GE(words.minY(), panel.maxY() - 270) << c.text;
         if (c.text[0] == 'F') {
-            shoot("ok_longest_text");
+            look("ok_longest_text");
         }
         send("back");
         send("step 30");
@@ -155,7 +148,7 @@ TEST_F(DialogPlayTest, DimmedScreenTakesEveryTouchAndTheBackKeySaysNo)
     openPopup("Are you sure you want to reset?", MyDialog::twoBtnPath);
     tap({30, 30}); // while it comes in
     send("step 30");
-    shoot("yesno_over_table");
+    look("yesno_over_table");
     tap({600, 930});
     tap({320, 480}); // on the panel, off the buttons
     EXPECT_EQ(heardBehind, 0);

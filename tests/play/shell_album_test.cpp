@@ -99,7 +99,7 @@ protected:
 
 TEST_F(ShellAlbumTest, PhotoCoversItsFrameAndTheDimTakesEveryTouchBehind)
 {
-    shoot("album");
+    look("album");
     rapidjson::Document frame = node("contanier");
     ASSERT_EQ(frame["children"].Size(), 1u);
     const rapidjson::Value& photo = frame["children"][0];
@@ -127,7 +127,7 @@ TEST_F(ShellAlbumTest, SavingWaitsForThePermissionAndTellsTheResult)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].extension(), ".jpg");
     EXPECT_EQ(textOf("pop_Text"), "Image was saved to your Camera Roll!");
-    shoot("album_saved");
+    look("album_saved");
     tap("btn_ok");
     steps(40);
     EXPECT_TRUE(send("step 1")["input"].GetBool());

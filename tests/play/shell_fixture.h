@@ -117,13 +117,6 @@ protected:
         return lines;
     }
     bool saw(const std::string& line) const { return std::find(events.begin(), events.end(), line) != events.end(); }
-    void shoot(const std::string& name)
-    {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-shell-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(send("shot " + (dir / (name + ".png")).string())["ok"].GetBool());
-    }
-
     std::vector<std::string> events;
 
 private:

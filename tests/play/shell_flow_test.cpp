@@ -74,7 +74,7 @@ TEST_F(ShellFlowTest, LaunchLoadsTurnsThePageHomeAndPlayLeadsToTheChoiceThroughT
     EXPECT_TRUE(saw("music sound/milk.mp3"));
     EXPECT_FALSE(shown("btn_play")) << "play comes last";
     playToHome();
-    shoot("home");
+    look("home");
     tap("btn_privacy");
     std::vector<std::string> opened = seen("platform openUrl");
     ASSERT_EQ(opened.size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(ShellFlowTest, LaunchLoadsTurnsThePageHomeAndPlayLeadsToTheChoiceThroughT
     EXPECT_NEAR(finger.x, box.x, 1);
     tap("box");
     steps(20);
-    shoot("choose_open");
+    look("choose_open");
     EXPECT_TRUE(shown("box_open"));
     EXPECT_FALSE(shown("box_close"));
     // Packed: the scene file's picture; still to make: its "_s" picture.
@@ -103,7 +103,7 @@ TEST_F(ShellFlowTest, LaunchLoadsTurnsThePageHomeAndPlayLeadsToTheChoiceThroughT
         EXPECT_EQ(pictureOf(dish), fmt::format("stagedeck/PNG/choose/{}_s.png", dish));
     }
     steps(150);
-    shoot("choose_tips");
+    look("choose_tips");
     for (const char* dish : {"corn", "chicken", "cheesy", "milk"}) {
         EXPECT_TRUE(componentOn(dish)) << dish;
         EXPECT_TRUE(componentOn(std::string(dish) + "_tip")) << dish;

@@ -1,6 +1,6 @@
 #pragma once
 // The corn screens played as a child plays them: by touching and dragging what is on screen. Every beat can be
-// pictured (`look`) into the temporary folder's quillaby-corn-shots, to be looked at.
+// pictured (`look`) to be looked at.
 
 #include "play/shell_fixture.h"
 
@@ -38,12 +38,5 @@ protected:
         }
         send(fmt::format("up 1 {} {}", to.x, to.y));
         steps(1);
-    }
-
-    void look(const std::string& beat)
-    {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-corn-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(send("shot " + (dir / (beat + ".png")).string())["ok"].GetBool());
     }
 };

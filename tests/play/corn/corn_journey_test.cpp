@@ -137,9 +137,6 @@ TEST_F(CornJourneyTest, FromTheDishChoiceToNextOnTheDecoratedPlate)
     look("journey-5-next");
     EXPECT_EQ(FoodData::getCurrentName(), "corn");
 
-    std::filesystem::copy_file(picture,
-                               std::filesystem::temp_directory_path() / "quillaby-corn-shots" / "journey-cron.png",
-                               std::filesystem::copy_options::overwrite_existing);
     qe::Ref<qe::Image> plate = qe::create<qe::Image>();
     ASSERT_TRUE(plate->initWithFile(picture)) << picture;
     EXPECT_EQ(plate->width(), 500);

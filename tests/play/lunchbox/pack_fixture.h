@@ -1,7 +1,7 @@
 #pragma once
 // The milk drink and the packing screen played as a child plays them: cups and straws are picked from the list by
-// touch, and each dish is dragged from its plate into the box. Every beat can be pictured (`look`) into the
-// temporary folder's quillaby-pack-shots, to be looked at.
+// touch, and each dish is dragged from its plate into the box. Every beat can be pictured (`look`) to be looked
+// at.
 
 #include "play/corn/CornPlay.h"
 
@@ -56,12 +56,6 @@ protected:
         return false;
     }
 
-    void look(const std::string& beat)
-    {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-pack-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(send("shot " + (dir / (beat + ".png")).string())["ok"].GetBool());
-    }
     std::string pictureOf(const std::string& name)
     {
         rapidjson::Document n = node(name);

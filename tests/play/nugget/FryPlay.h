@@ -1,7 +1,6 @@
 #pragma once
 // The egg wash, batter and frying screens played as a child plays them: drags, stirring circles, rubbing and the
-// wild sweeps of a spoon that no one holds still. Every beat can be pictured (`look`) into the temporary folder's
-// quillaby-fry-shots, to be looked at.
+// wild sweeps of a spoon that no one holds still. Every beat can be pictured (`look`) to be looked at.
 
 #include "play/corn/CornPlay.h"
 
@@ -12,13 +11,6 @@
 class FryPlay : public CornPlay
 {
 protected:
-    void look(const std::string& beat)
-    {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-fry-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(send("shot " + (dir / (beat + ".png")).string())["ok"].GetBool());
-    }
-
     void down(qe::Vec2 p)
     {
         last = p;

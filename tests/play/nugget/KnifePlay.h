@@ -1,6 +1,5 @@
 #pragma once
-// The cutting and sauce screens played as a child plays them, pictured beat by beat into the temporary folder's
-// quillaby-nugget-shots, to be looked at.
+// The cutting and sauce screens played as a child plays them, pictured beat by beat (`look`) to be looked at.
 
 #include "play/corn/CornPlay.h"
 
@@ -10,13 +9,6 @@
 class KnifePlay : public CornPlay
 {
 protected:
-    void picture(const std::string& beat)
-    {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-nugget-shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(send("shot " + (dir / (beat + ".png")).string())["ok"].GetBool());
-    }
-
     // A finger that presses at `from` and moves to `to` in even steps, one a frame; pictured halfway as `beat`.
     void pull(qe::Vec2 from, qe::Vec2 to, int moves, const std::string& beat = "")
     {
@@ -27,7 +19,7 @@ protected:
             send(fmt::format("move 1 {} {}", p.x, p.y));
             steps(1);
             if (i == moves / 2 && !beat.empty()) {
-                picture(beat);
+                look(beat);
             }
         }
         send(fmt::format("up 1 {} {}", to.x, to.y));

@@ -22,11 +22,11 @@ protected:
         pull(at("papper"), at("bag_bg"), 20, "bag1-pepper-carried");
         seconds(1.2f);
         ASSERT_TRUE(shown("bag_papper"));
-        picture("bag1-pepper-over-bag");
+        look("bag1-pepper-over-bag");
         qe::Vec2 shaker = middle("bag_papper");
         send(fmt::format("down 1 {} {}", shaker.x, shaker.y));
         seconds(1.0f);
-        picture("bag1-pepper-pouring");
+        look("bag1-pepper-pouring");
         seconds(1.0f);
         send(fmt::format("up 1 {} {}", shaker.x, shaker.y));
         steps(1);
@@ -46,7 +46,7 @@ protected:
     {
         seconds(2.2f);
         ASSERT_TRUE(shown("flour"));
-        picture("bag1-flour-ready");
+        look("bag1-flour-ready");
         // Dropped on the table, the scoop springs back into the sack and can be taken again.
         pull(middle("flour_scoop"), {300, 100}, 20);
         seconds(0.5f);
@@ -54,21 +54,21 @@ protected:
         EXPECT_FALSE(shown("flour_scoop"));
         pull(middle("flour_scoop"), at("bag_bg"), 20, "bag1-scoop-carried");
         seconds(1.6f);
-        picture("bag1-flour-pouring");
+        look("bag1-flour-pouring");
         seconds(5.0f);
         ASSERT_TRUE(shown("salt"));
         EXPECT_EQ(opacity("bag_flour_in"), 255);
-        picture("bag1-salt-ready");
+        look("bag1-salt-ready");
         pull(middle("salt"), {330, 120}, 20);
         seconds(0.5f);
         EXPECT_TRUE(shown("salt_shadow")) << "the shaker is back on the table";
         pull(middle("salt"), at("bag_bg"), 20, "bag1-salt-carried");
         seconds(2.0f);
-        picture("bag1-salt-pouring");
+        look("bag1-salt-pouring");
         seconds(4.5f);
         EXPECT_EQ(opacity("bag_salt_in"), 255);
         ASSERT_TRUE(shown("arrows"));
-        picture("bag1-zip-ready");
+        look("bag1-zip-ready");
     }
 
     void seasonAndZip()
@@ -77,21 +77,21 @@ protected:
         addFlourAndSalt();
         zip();
         EXPECT_FLOAT_EQ(position("bag_btn").x, ZipBagLayer::kZipEnd);
-        picture("bag1-zipped");
+        look("bag1-zipped");
         seconds(1.6f);
     }
 };
 
 TEST_F(BagStep1Test, SeasoningAndMixingByDraggingLeadsToTheCuttingStep)
 {
-    picture("bag1-in");
+    look("bag1-in");
     seasonAndZip();
     ASSERT_TRUE(shown("shake") || shown("shake1"));
-    picture("bag1-mixing-hint");
+    look("bag1-mixing-hint");
     int atGoal = -1;
     sway(ZipBagLayer::kDragsToWin - 1, [&](int moves) {
         if (moves == 100) {
-            picture("bag1-dragging");
+            look("bag1-dragging");
         }
         if (atGoal < 0 && opacity("bag_over") == 255) {
             atGoal = moves;
@@ -106,9 +106,9 @@ TEST_F(BagStep1Test, SeasoningAndMixingByDraggingLeadsToTheCuttingStep)
     EXPECT_EQ(opacity("bag_over"), 255);
     seconds(1.3f);
     EXPECT_FALSE(shown("bag_flour_in"));
-    picture("bag1-mixed");
+    look("bag1-mixed");
     seconds(1.0f);
-    picture("bag1-finish");
+    look("bag1-finish");
     ASSERT_TRUE(reach("MakeNugStep2Layer", 300));
     EXPECT_TRUE(saw("screen MakeNugStep2Layer fade 0.8 255,255,255"));
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
@@ -126,7 +126,7 @@ TEST_F(BagStep1Test, ShakingMixesWithinTheBoxAndADragAfterTheWinChangesNothing)
         inBox = inBox && p.x >= ZipBagLayer::kBagMinX && p.x <= ZipBagLayer::kBagMaxX && p.y >= ZipBagLayer::kBagMinY &&
                 p.y <= ZipBagLayer::kBagMaxY;
         if (shakes == 60) {
-            picture("bag1-shaking");
+            look("bag1-shaking");
         }
         before = opacity("bag_over");
     });

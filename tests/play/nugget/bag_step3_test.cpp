@@ -24,18 +24,18 @@ protected:
     void fillAndZip()
     {
         ASSERT_TRUE(shown("bowl"));
-        picture("bag3-bowl-in");
+        look("bag3-bowl-in");
         tap("bowl");
         EXPECT_FALSE(node("bowl")["components"][0]["enabled"].GetBool()) << "the first tap tips the bowl";
         tap("bowl");
         seconds(1.0f);
-        picture("bag3-pieces-jumping");
+        look("bag3-pieces-jumping");
         seconds(1.15f);
         ASSERT_TRUE(shown("arrows"));
         zip();
         seconds(0.2f);
         EXPECT_EQ(opacity(piece(8)), 255) << "the ninth piece landed once";
-        picture("bag3-zipped");
+        look("bag3-zipped");
         seconds(1.6f);
     }
 
@@ -73,7 +73,7 @@ TEST_F(BagStep3Test, DraggingCoatsThePiecesInTwoStagesAndLeadsToTheEggWash)
         ninthStill = ninthStill && position(piece(8)).x == 261;
         if (moves == 50) {
             EXPECT_TRUE(shown("baggas"));
-            picture("bag3-dragging");
+            look("bag3-dragging");
         }
     });
     EXPECT_FALSE(shown("baggas"));
@@ -81,10 +81,10 @@ TEST_F(BagStep3Test, DraggingCoatsThePiecesInTwoStagesAndLeadsToTheEggWash)
     for (int i = 0; i < MakeNugStep3Layer::kPieces; ++i) {
         EXPECT_EQ(position(piece(i)), step()->restingPlaces()[size_t(i)]) << "piece " << i << " is back in its place";
     }
-    picture("bag3-pieces-back");
+    look("bag3-pieces-back");
     sway(100, [&](int) { inBoxes = inBoxes && piecesInTheirBoxes(); });
     expectCoating("_1");
-    picture("bag3-stage1");
+    look("bag3-stage1");
     // A drag that starts while the pieces glide home lets the glide carry them on past the box for a moment.
     seconds(0.6f);
     sway(99, [&](int) { inBoxes = inBoxes && piecesInTheirBoxes(); });
@@ -94,7 +94,7 @@ TEST_F(BagStep3Test, DraggingCoatsThePiecesInTwoStagesAndLeadsToTheEggWash)
     sway(1, {}, false);
     expectCoating("_ok");
     seconds(0.6f);
-    picture("bag3-coated");
+    look("bag3-coated");
     ASSERT_TRUE(reach("MakeNugStep4Layer", 400));
     EXPECT_TRUE(saw("screen MakeNugStep4Layer fade 0.8 255,255,255"));
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
@@ -134,7 +134,7 @@ TEST_F(BagStep3Test, ShakingCoatsAtSeventyAndWinsAtAHundredAndFifty)
                    p.y >= ZipBagLayer::kBagMinY && p.y <= ZipBagLayer::kBagMaxY;
         if (shakes == 30) {
             EXPECT_TRUE(shown("baggas"));
-            picture("bag3-shaking");
+            look("bag3-shaking");
         }
         if (shakes == MakeNugStep3Layer::kShakesToStage1 - 1) {
             expectCoating("");
@@ -149,7 +149,7 @@ TEST_F(BagStep3Test, ShakingCoatsAtSeventyAndWinsAtAHundredAndFifty)
     expectCoating("_ok");
     EXPECT_FALSE(shown("baggas"));
     seconds(0.6f);
-    picture("bag3-shaken-home");
+    look("bag3-shaken-home");
     ASSERT_TRUE(reach("MakeNugStep4Layer", 400));
 }
 

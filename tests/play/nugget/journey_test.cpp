@@ -24,7 +24,7 @@ protected:
         seconds(2.0f);
         tap("box");
         seconds(3.0f);
-        picture("journey-0-choice");
+        look("journey-0-choice");
         tap("chicken");
         ASSERT_TRUE(reach("MakeNugStep1Layer"));
     }
@@ -67,7 +67,7 @@ protected:
             steps(1);
             circle(kStirring, kStirRadius, 60);
             if (stroke == 1) {
-                picture(beat);
+                look(beat);
             }
             circle(kStirring, kStirRadius, 60);
             up(kStirring);
@@ -77,7 +77,7 @@ protected:
     void seasonTheBag()
     {
         awaitGesture("papper", "TouchMoveComponent");
-        picture("journey-1-bag");
+        look("journey-1-bag");
         drag(at("papper"), at("bag_bg"), 20);
         awaitGesture("bag_papper", "TouchNodeComponent");
         hold("bag_papper", 5.5f);
@@ -86,11 +86,11 @@ protected:
         awaitGesture("salt", "TouchMoveComponent");
         drag(middle("salt"), at("bag_bg"), 20);
         awaitGesture("bag_btn", "TouchMoveComponent");
-        picture("journey-1-zip");
+        look("journey-1-zip");
         zip();
         awaitGesture("bag_bg", "TouchMoveComponent");
         sway(320);
-        picture("journey-1-mixed");
+        look("journey-1-mixed");
         ASSERT_TRUE(reach("MakeNugStep2Layer", 600));
     }
     void cutAcross(float reach)
@@ -119,7 +119,7 @@ protected:
         seconds(1.6f);
         tap("board");
         seconds(2.0f);
-        picture("journey-2-in-the-bowl");
+        look("journey-2-in-the-bowl");
         ASSERT_TRUE(reach("MakeNugStep3Layer", 900));
     }
     void coatThePieces()
@@ -130,7 +130,7 @@ protected:
         zip();
         awaitGesture("bag_bg", "TouchMoveComponent");
         sway(320);
-        picture("journey-3-coated");
+        look("journey-3-coated");
         ASSERT_TRUE(reach("MakeNugStep4Layer", 600));
     }
     void washInEgg()
@@ -141,7 +141,7 @@ protected:
             seconds(1.0f);
         }
         awaitGesture("spoon", "TouchMoveComponent", 20);
-        picture("journey-4-wash");
+        look("journey-4-wash");
         stirUntilDone("journey-4-stirring");
         awaitGesture("breadcrum", "TouchMoveComponent");
         drag(middle("breadcrum"), middle("salve"), 20);
@@ -169,7 +169,7 @@ protected:
             up(at);
             steps(1);
             if (i == 2) {
-                picture("journey-5-rubbing");
+                look("journey-5-rubbing");
             }
         }
         awaitGesture("sifter", "TouchMoveComponent", 20);
@@ -185,7 +185,7 @@ protected:
         drag(middle("sifter"), middle("pot"), 20);
         awaitGesture("sifter", "TouchMoveComponent", 40);
         seconds(3.0f);
-        picture("journey-6-frying");
+        look("journey-6-frying");
         qe::Vec2 finger = middle("sifter");
         down(finger);
         steps(1);
@@ -200,7 +200,7 @@ protected:
         steps(2);
         up(middle("plate_chicken") - offset);
         steps(1);
-        picture("journey-6-plated");
+        look("journey-6-plated");
         ASSERT_TRUE(reach("DecNugLayer", 900));
     }
     qe::Vec2 scoopPoint()
@@ -217,7 +217,7 @@ protected:
         seconds(2.5f);
         tap("sauce1");
         seconds(1.3f);
-        picture("journey-7-sauce");
+        look("journey-7-sauce");
         tap("btn_next");
         EXPECT_TRUE(saw("screen AddFoodToBox fade 0.8 47,150,180"));
         rapidjson::Document stats = send("stats");

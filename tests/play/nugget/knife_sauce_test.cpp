@@ -43,7 +43,7 @@ protected:
 
 TEST_F(KnifeSauceTest, APickedSauceFliesIntoTheCupAndNoneEmptiesItButKeepsTheChoice)
 {
-    picture("sauce-list");
+    look("sauce-list");
     EXPECT_FALSE(shown("btn_next"));
     EXPECT_FALSE(shown("plate_sauce"));
     EXPECT_TRUE(node("no").IsObject());
@@ -53,27 +53,27 @@ TEST_F(KnifeSauceTest, APickedSauceFliesIntoTheCupAndNoneEmptiesItButKeepsTheCho
 
     tap("sauce2");
     seconds(0.5f);
-    picture("sauce-flying");
+    look("sauce-flying");
     EXPECT_TRUE(shown("btn_next"));
     EXPECT_FALSE(shown("plate_sauce"));
     seconds(0.8f);
-    picture("sauce-in-the-cup");
+    look("sauce-in-the-cup");
     EXPECT_TRUE(shown("plate_sauce"));
     EXPECT_EQ(cupPicture(), "stagedeck/PNG/dec/sauce/2.png");
     EXPECT_EQ(chosenSauce(), 2);
     EXPECT_TRUE(saw("effect sound/done.mp3"));
 
     pick("no");
-    picture("sauce-none");
+    look("sauce-none");
     EXPECT_FALSE(shown("plate_sauce"));
     EXPECT_FALSE(shown("btn_next"));
     EXPECT_EQ(chosenSauce(), 2);
 
     pick("sauce14");
-    picture("sauce-list-scrolled");
+    look("sauce-list-scrolled");
     EXPECT_EQ(cupPicture(), "stagedeck/PNG/dec/sauce/14.png");
     EXPECT_EQ(chosenSauce(), 14);
-    picture("sauce-rainbow");
+    look("sauce-rainbow");
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
 }
 
@@ -82,7 +82,7 @@ TEST_F(KnifeSauceTest, ResetStartsAnEmptyScreenAndNextPacksTheChickenWithItsSauc
     pick("sauce5");
     tap("btn_reset");
     seconds(1.0f);
-    picture("sauce-reset-question");
+    look("sauce-reset-question");
     tap("btn_yes");
     ASSERT_TRUE(stepUntil([](const rapidjson::Document& s) { return s["changing"].GetBool(); }, 30));
     EXPECT_TRUE(saw("effect sound/reset.mp3"));

@@ -59,7 +59,7 @@ TEST_F(KnifeStep2Test, TwoKnivesCutSixteenPiecesAlongTheLinesAndTiltingTipsThemI
 {
     // Board in, then the first knife.
     seconds(3.5f);
-    picture("cut-knife-in");
+    look("cut-knife-in");
     EXPECT_TRUE(node("line1").IsObject());
     std::vector<float> stripsAt;
     for (int i = 1; i <= 4; ++i) {
@@ -77,7 +77,7 @@ TEST_F(KnifeStep2Test, TwoKnivesCutSixteenPiecesAlongTheLinesAndTiltingTipsThemI
     EXPECT_EQ(opacity("knife_1"), 0);
     EXPECT_TRUE(node("knife_1")["children"][0]["shown"].GetBool());
     EXPECT_NEAR(at("knife_1").y, at("line1").y, 1);
-    picture("cut-first-line");
+    look("cut-first-line");
     for (int i = 21; i <= 46; ++i) {
         send(fmt::format("move 1 {} {}", grip.x + float(i) * 10, grip.y));
         steps(1);
@@ -101,12 +101,12 @@ TEST_F(KnifeStep2Test, TwoKnivesCutSixteenPiecesAlongTheLinesAndTiltingTipsThemI
         EXPECT_NEAR(at(fmt::format("food{}", i)).y, stripsAt[i - 1] + float(15 * (4 - i)), 1) << i;
     }
     EXPECT_NEAR(at("food4").y, stripsAt[3], 1);
-    picture("cut-strips");
+    look("cut-strips");
     EXPECT_EQ(count("effect sound/Cut food.mp3"), 3);
     EXPECT_EQ(count("effect sound/cut.mp3"), 3);
 
     seconds(1.3f);
-    picture("cut-second-knife");
+    look("cut-second-knife");
     EXPECT_FALSE(shown("knife_1"));
     EXPECT_TRUE(shown("content_2"));
     EXPECT_TRUE(node("line_1").IsObject());
@@ -120,28 +120,28 @@ TEST_F(KnifeStep2Test, TwoKnivesCutSixteenPiecesAlongTheLinesAndTiltingTipsThemI
         EXPECT_TRUE(shown(fmt::format("cut_{}", i))) << i;
     }
     EXPECT_FALSE(shown("food_cut"));
-    picture("cut-pieces");
+    look("cut-pieces");
 
     seconds(1.6f);
     EXPECT_TRUE(shown("incline"));
-    picture("cut-tilt-sign");
+    look("cut-tilt-sign");
     // The board follows the tilt until it reaches its end angle.
     tilt(0.1f, -0.99f);
     tilt(0.2f, -0.97f);
     EXPECT_NEAR(rotation("board"), 18, 0.5);
-    picture("cut-tilting");
+    look("cut-tilting");
     tilt(0.3f, -0.95f);
     tilt(0.46f, -0.9f);
     EXPECT_NEAR(rotation("board"), MakeNugStep2Layer::kTiltEnd, 0.5);
     EXPECT_FALSE(shown("incline"));
     seconds(1.0f);
-    picture("cut-pouring");
+    look("cut-pouring");
     seconds(0.6f);
     for (int i = 1; i <= MakeNugStep2Layer::kPieces; ++i) {
         EXPECT_TRUE(shown(fmt::format("bowl_{}", i))) << i;
         EXPECT_FALSE(shown(fmt::format("cut_{}", i))) << i;
     }
-    picture("cut-in-the-bowl");
+    look("cut-in-the-bowl");
     ASSERT_TRUE(reach("MakeNugStep3Layer", 600));
     EXPECT_TRUE(saw("effect sound/general/add batter.mp3"));
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
@@ -167,7 +167,7 @@ TEST_F(KnifeStep2Test, TheFirstKnifeTakesTouchesOnlyOnceItHasArrived)
         send(fmt::format("move 1 {} {}", grip.x, grip.y));
         steps(1);
     }
-    picture("cut-knife-caught-in-flight");
+    look("cut-knife-caught-in-flight");
     seconds(1.2f);
     send(fmt::format("up 1 {} {}", grip.x, grip.y));
     steps(1);
