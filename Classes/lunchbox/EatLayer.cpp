@@ -317,6 +317,8 @@ void EatLayer::stopDrinking()
 // In the order nuggets, sauce, cheese-and-potato, corn, decoration.
 void EatLayer::serveFoods()
 {
+    // The child's own sauce, as the packing and box screens showed it, not the scene file's.
+    studioLayer->changeNode("sauce", LunchContents::saucePicture());
     for (const char* name : {"chicken", "sauce", "cheesy"}) {
         auto* food = dynamic_cast<Sprite*>(node(name));
         SpriteFrame* frame = food ? food->spriteFrame() : nullptr;

@@ -35,6 +35,8 @@ const PickerLook kLook{.boardSlides = true,
                        .buttonScale = 0.2f,
                        .jumpToLeft = true,
                        .ringOffset = Vec2(5, -5),
+                       // A box button stands 144 points tall over its 120-point cell.
+                       .ringScale = 1.3f,
                        .nextOnArrival = false};
 
 } // namespace

@@ -205,6 +205,7 @@ void ItemPickerLayer::ringItem(int a)
     }
     Size size = item->contentSize();
     ring_->setPosition(Vec2(size.width / 2, size.height / 2) + look_.ringOffset);
+    ring_->setScale(look_.ringScale);
     item->addChild(ring_, kRingZOrder);
 }
 

@@ -37,6 +37,8 @@ struct PickerLook
     float buttonScale = 1;
     bool jumpToLeft = true;
     qe::Vec2 ringOffset{0, 0};
+    // Items taller than their layout need a larger ring to show around them.
+    float ringScale = 1;
     // Whether "btn_next" shows when a top-bar button has arrived.
     bool nextOnArrival = false;
 };

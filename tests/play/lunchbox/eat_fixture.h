@@ -1,7 +1,7 @@
 #pragma once
 // The box choice and the eating screen played as a child plays them, with the whole lunch packed: boxes are picked
 // from the list by touch, the box is opened by a tap, and the meal is bitten where food still shows. Every beat can
-// be pictured (`look`) into the temporary folder's quillaby-eat-shots, a folder a test, to be looked at.
+// be pictured (`look`) to be looked at.
 
 #include "play/shell_fixture.h"
 
@@ -108,7 +108,7 @@ protected:
         }
         return nullptr;
     }
-    static constexpr int kCornZ = 300, kCheesyZ = 800, kDecorationZ = 850, kChickenZ = 900;
+    static constexpr int kCornZ = 300, kSauceZ = 400, kCheesyZ = 800, kDecorationZ = 850, kChickenZ = 900;
 
     // The foods drawn as the eaten share draws them: each eating sprite in the box's own space, into 600 x 600.
     qe::Ref<qe::Image> foodPicture() const
@@ -140,15 +140,6 @@ protected:
             seconds(0.3f);
         }
         return bites;
-    }
-
-    void look(const std::string& beat)
-    {
-        // A folder a test, since tests run side by side.
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-eat-shots" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(send("shot " + (dir / (beat + ".png")).string())["ok"].GetBool());
     }
 
 private:

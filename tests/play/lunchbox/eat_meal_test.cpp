@@ -154,6 +154,16 @@ TEST_F(MealTest, TheDecorationLiesOnItsDishAndIsBittenFirst)
     look("decoration_bitten");
 }
 
+TEST_F(MealTest, TheSauceEatenIsTheOneTheChildChose)
+{
+    send("choice sauce 6");
+    serveBox(2);
+    openBox();
+    EatSprite* sauce = food(kSauceZ);
+    ASSERT_TRUE(sauce && !sauce->sprites().empty());
+    EXPECT_EQ(sauce->sprites().front()->picturePath(), "stagedeck/PNG/dec/sauce/6.png");
+}
+
 // The home button is the game's: it asks whether to start over, on both box screens.
 TEST_F(MealTest, HomeOnBothBoxScreensAsksToStartOver)
 {

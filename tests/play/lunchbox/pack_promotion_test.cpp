@@ -73,9 +73,10 @@ TEST_F(PackPromotionTest, TheListAndThePictureAreClosedAroundPackingTheNuggets)
     send("dish chicken");
     send("open AddFoodToBox");
     ASSERT_TRUE(reach("AddFoodToBox"));
-    qe::Vec2 closeList = waitForPicture("bth_0_.png", 30);
-    ASSERT_GE(closeList.x, 0);
+    ASSERT_GE(waitForPicture("bth_0_.png", 30).x, 0);
     seconds(1.0f);
+    // Found again once every answer is in: an icon arriving late may still move the panel.
+    qe::Vec2 closeList = waitForPicture("bth_0_.png", 1);
     look("promotion-0-list");
     tapAt(closeList);
     seconds(kDishWaits);
@@ -87,9 +88,9 @@ TEST_F(PackPromotionTest, TheListAndThePictureAreClosedAroundPackingTheNuggets)
     EXPECT_TRUE(shown("chicken"));
     EXPECT_TRUE(shown("sauce"));
     tap("btn_next");
-    qe::Vec2 closePicture = waitForPicture("x_btn.png", 30);
-    ASSERT_GE(closePicture.x, 0);
+    ASSERT_GE(waitForPicture("x_btn.png", 30).x, 0);
     seconds(1.0f);
+    qe::Vec2 closePicture = waitForPicture("x_btn.png", 1);
     look("promotion-2-picture");
     EXPECT_EQ(send("step 1")["screen"].GetString(), std::string("AddFoodToBox"));
     tapAt(closePicture);
