@@ -47,13 +47,14 @@ const std::vector<std::string> kLaterPictures = {"meltbake/PNG/1-2/fire1.png", "
                                                  kColander, "particles/steam.png"};
 // Each flame ring's picture is one tongue, turned round the ring's centre: a picture of the whole ring blended its
 // square every frame, most of it the empty middle under the pot. The centre lies the ring's inner radius below the
-// tongue's foot, which stands 4 points above the bottom of its picture.
+// tongue's foot, which stands kTongueFoot points above the bottom of its picture.
 struct FlameRing
 {
-    float anchorY;
+    float innerRadius;
     float turn;
 };
-constexpr FlameRing kFlameRings[] = {{(4.0f - 195) / 66, 0}, {(4.0f - 205) / 70, 7.5f}};
+constexpr FlameRing kFlameRings[] = {{195, 0}, {205, 7.5f}};
+constexpr float kTongueFoot = 4;
 constexpr int kTongues = 24;
 constexpr float kEntrance = 0.9f;
 constexpr float kPulse = 0.5f;
@@ -105,7 +106,7 @@ Sprite* addFlameRing(const std::string& picture, const FlameRing& ring, Node* fi
     if (!first) {
         return nullptr;
     }
-    first->setAnchorPoint(Vec2(0.5f, ring.anchorY));
+    first->setAnchorPoint(Vec2(0.5f, (kTongueFoot - ring.innerRadius) / first->contentSize().height));
     first->setRotation(ring.turn);
     for (int k = 1; k < kTongues; ++k) {
         Sprite* tongue = Sprite::createWithSpriteFrame(first->spriteFrame());
