@@ -64,12 +64,13 @@ void DecNugLayer::showUI()
     ItemPickerLayer::showUI();
 }
 
-// The board, hidden, comes in towards its parked place; only there does it show and slide home. The plate lands
-// after the board, so the buttons are active by then.
+// The board, hidden, comes in towards its parked place; only there does it show and slide home. The plate's
+// arrival makes the buttons active too.
 void DecNugLayer::enterBoard()
 {
     Node* plate = node("plate");
-    ActionHelper::showBezier(plate, plate->position(), ShowDirection::Right, {}, kPlateFlight);
+    ActionHelper::showBezier(
+        plate, plate->position(), ShowDirection::Right, [this] { activateButtons(); }, kPlateFlight);
     Node* board = node("icon_board");
     ActionHelper::showBackInOut(
         board, board->position(), ShowDirection::Left, [this] { boardArrived(); }, kButtonsFlight);

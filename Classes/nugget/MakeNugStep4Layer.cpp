@@ -1,5 +1,6 @@
 #include "MakeNugStep4Layer.h"
 
+#include "ContentCentre.h"
 #include "ScreenChanges.h"
 
 #include "effects/ActionHelper.h"
@@ -35,6 +36,8 @@ const std::string kEggSound = "sound/crack egg.mp3";
 const std::string kCrumbSound = "sound/add_powder.mp3";
 const std::string kStarBurst = "stagedeck/particles/new/star5.plist";
 const std::string kContentName = "bowl_in";
+// The water lies under the eggs whichever went in first: poured over an egg it hid it.
+constexpr int kWaterZOrder = -1;
 
 constexpr int kShadowTag = 100;
 constexpr int kShadowZOrder = -1;
@@ -83,13 +86,6 @@ const Vec2 kBagSweepBy{-350, 0};
 constexpr float kBagRest = 1.0f;
 constexpr float kBagLeaves = 1.0f;
 constexpr float kTrayLeaves = 1.0f;
-
-// The middle of `target`'s content box in the space of `mover`'s parent.
-Vec2 centreFor(Node* mover, Node* target)
-{
-    return PlinthHelper::getNodePosLocation(mover,
-                                            target->convertToWorldSpace(PlinthHelper::getNodeCenterLocal(target)));
-}
 
 FiniteTimeAction* swayAndTilt(Vec2 by, float a, float firstSeconds, float b, float secondSeconds)
 {
@@ -209,7 +205,7 @@ void MakeNugStep4Layer::waterRuns()
         water->setOpacity(0);
         water->setPosition(PlinthHelper::getNodeCenterLocal(node("bowl")));
         water->setName(kContentName);
-        contents->addChild(water);
+        contents->addChild(water, kWaterZOrder);
         water->runAction(FadeIn::create(kWaterFill));
     }
     SoundPlayer::getInstance()->playEffect(kWaterSound);

@@ -1,5 +1,6 @@
 #include "MakeNugStep5Layer.h"
 
+#include "ContentCentre.h"
 #include "ScreenChanges.h"
 
 #include "effects/ActionHelper.h"
@@ -94,13 +95,6 @@ PhysicsBody* pieceBody()
     body->setGravityEnable(false);
     body->setLinearDamping(kDamping);
     return body;
-}
-
-// The middle of `target`'s content box in the space of `mover`'s parent.
-Vec2 centreFor(Node* mover, Node* target)
-{
-    return PlinthHelper::getNodePosLocation(mover,
-                                            target->convertToWorldSpace(PlinthHelper::getNodeCenterLocal(target)));
 }
 
 float randomTurn()

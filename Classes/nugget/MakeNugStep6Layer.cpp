@@ -1,5 +1,6 @@
 #include "MakeNugStep6Layer.h"
 
+#include "ContentCentre.h"
 #include "ScreenChanges.h"
 
 #include "effects/ActionHelper.h"
@@ -63,13 +64,6 @@ constexpr float kPlatingJump = 0.5f;
 constexpr float kPlatingSwell = 1.2f;
 constexpr float kPlateSwell = 1.4f;
 constexpr float kBasketLeaves = 1.0f;
-
-// The middle of `target`'s content box in the space of `mover`'s parent.
-Vec2 centreFor(Node* mover, Node* target)
-{
-    return PlinthHelper::getNodePosLocation(mover,
-                                            target->convertToWorldSpace(PlinthHelper::getNodeCenterLocal(target)));
-}
 
 // The middle of `target`'s content box in the space of `parent`.
 Vec2 centreInside(Node* parent, Node* target)

@@ -96,6 +96,8 @@ protected:
     bool initPicker(const std::string& sceneFile, std::initializer_list<const char*> hidden, PickerLook look);
 
     qe::ListView* iconList() const { return list_; }
+    // Presses reach the screen again (a screen whose props arrive after the board says so itself).
+    void activateButtons() { buttonsActive_ = true; }
     // For screens whose categories list different counts or sizes: applies from the next `showDecBg`.
     void setLook(const PickerLook& look) { look_ = look; }
     void setCurrentCategory(const std::string& category) { category_ = category; }
