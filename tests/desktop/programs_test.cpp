@@ -1,5 +1,6 @@
 // The desktop programs as a user or a script starts them.
 
+#include "common/temp_folder.h"
 #include "desktop/run_command.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,26 @@ TEST(DriveProgram, BadOptionFails)
 {
     EXPECT_NE(run(drive + " --size big </dev/null >/dev/null 2>&1").status, 0);
     EXPECT_NE(run(drive + " --resources /no/such/folder </dev/null >/dev/null 2>&1").status, 0);
+}
+
+// Killed without warning just after packing, the game starts again with its packed dishes.
+TEST(DriveProgram, PackedDishesOutliveAKill)
+{
+    TempFolder data("quillaby-killed");
+    const std::string withData = drive + " --data " + data.path().string();
+    const std::string answers = (data / "answers").string();
+    // The kill comes once the four answers are out, however slowly the program starts; the whole pipeline goes, in
+    // a session of its own.
+    const std::string pipeline = "(printf 'step 2\\npacked corn 1\\npacked milk 1\\nstep 1\\n'; sleep 60) | " +
+                                 withData + " >" + answers + " 2>/dev/null";
+    Outcome killed = run("setsid sh -c \"" + pipeline + "\" & for i in $(seq 600); do [ \"$(wc -l <" + answers +
+                         " 2>/dev/null)\" = 4 ] && break; sleep 0.1; done; /bin/kill -9 -- -$!; wc -l <" + answers);
+    ASSERT_EQ(killed.lines.size(), 1u);
+    ASSERT_EQ(killed.lines[0], "4");
+    Outcome again = run("printf 'stats\\n' | " + withData + " 2>/dev/null");
+    ASSERT_EQ(again.lines.size(), 1u);
+    EXPECT_NE(again.lines[0].find(R"("packed":{"chicken":0,"corn":1,"cheesy":0,"milk":1})"), std::string::npos)
+        << again.lines[0];
 }
 
 } // namespace
