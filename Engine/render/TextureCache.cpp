@@ -139,4 +139,12 @@ void TextureCache::preload(const std::vector<std::string>& paths)
     }
 }
 
+void TextureCache::finishPreloading()
+{
+    for (std::future<void>& worker : workers_) {
+        worker.wait();
+    }
+    workers_.clear();
+}
+
 } // namespace qe

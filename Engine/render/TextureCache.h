@@ -37,6 +37,8 @@ public:
 
     // Starts decoding pictures on worker threads, so that a later addImage of them only uploads.
     void preload(const std::vector<std::string>& paths);
+    // Waits until every worker has finished: no decoding thread outlives the game.
+    void finishPreloading();
 
 private:
     struct Decoded;

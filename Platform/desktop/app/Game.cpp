@@ -8,6 +8,7 @@
 #include "audio/AudioEngine.h"
 #include "core/Object.h"
 #include "render/SpriteFrameCache.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "storage/FileUtils.h"
@@ -54,6 +55,7 @@ void stopGame()
 {
     qe::Director* director = qe::Director::getInstance();
     director->reset();
+    qe::TextureCache::getInstance()->finishPreloading();
     // Frames a scene file left in the cache hold their textures: both go with the game.
     qe::SpriteFrameCache::getInstance()->removeSpriteFrames();
     director->purgeCachedData();
