@@ -12,7 +12,8 @@
 piece(state, shape, w, h, variant) draws one piece filling a w x h box; shape is 'strip' (long, from the first cut)
 or 'chunk' (from the cross cut). The outline of a piece depends only on its shape, size and variant, never on its
 state, so the same piece keeps its form from the board to the fryer; the texture is seeded the same way, so a piece
-baked twice comes out the same. outline(shape, w, h, variant) is that form alone, for clips and shadows.
+baked twice comes out the same. outline(shape, w, h, variant) is that form alone, for clips and shadows;
+dressed(state, d, w, h, key) gives any other outline the same look.
 
 This module also bakes the nine pieces that are coated in the zip bag (step 3): raw, after the first shaking, done,
 and the same pieces smaller for the bowl they jump from."""
@@ -156,8 +157,15 @@ def piece(state='raw', shape='chunk', w=100, h=80, variant=0):
     if state not in STATES or shape not in SHAPES:
         raise ValueError(f'no chicken piece {state!r} {shape!r}')
     d = outline(shape, w, h, variant)
-    rng = _rng('look', state, shape, round(w), round(h), variant)
-    fill, texture, edge, shine = _look(state, rng, d, w, h)
+    return dressed(state, d, w, h, ('look', state, shape, round(w), round(h), variant))
+
+
+def dressed(state, d, w, h, key):
+    """Any outline d, centred on the origin and about w x h, in a state's flesh, shading and edge, with its soft
+    shadow; key seeds its texture. Pieces of other forms (those cut on the board) look like the rest this way."""
+    if state not in STATES:
+        raise ValueError(f'no chicken piece {state!r}')
+    fill, texture, edge, shine = _look(state, _rng(*key), d, w, h)
     gloss = kit.highlight(-w * .2, -h * .24, w * .2, h * .09, opacity=shine)
     width = 3.5 if min(w, h) < 70 else 4
     return (kit.shadow(path(d, SHADOW)) + path(d, fill) + clipped(path(d, '#ffffff'), texture + gloss)
