@@ -111,6 +111,41 @@ TEST_F(FryStep5Test, NoPieceLeavesTheBowlHoweverWildlyTheSpoonMoves)
     }
 }
 
+// The hint points the basket at the bowl while its drop counts on the hidden tray's box, where the middle of the
+// basket's picture lies: the box covers the bowl, and the scoop over the bowl, so a drop on the bowl's rim scoops
+// the pieces and only one beside the bowl springs back.
+TEST_F(FryStep5Test, TheBasketScoopsWhereverItIsDroppedOnTheBowl)
+{
+    struct Drop
+    {
+        const char* where;
+        qe::Vec2 fromBowl;
+        bool byMiddle;
+        bool scoops;
+    };
+    const Drop drops[] = {
+        {"its middle over the bowl's top rim", {0, 185}, true, true},
+        {"its middle over the bowl's right rim", {185, 0}, true, true},
+        {"its scoop over the bowl's top rim", {0, 185}, false, true},
+        {"its scoop over the bowl's right rim", {185, 0}, false, true},
+        {"its middle above and right of the bowl", {230, 230}, true, false},
+    };
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(d.where);
+        send("open MakeNugStep5Layer");
+        seconds(2.4f);
+        tipIntoBowl();
+        stirUntilBattered();
+        seconds(2.2f);
+        qe::Vec2 bowl = at("bowl");
+        qe::Vec2 grip = d.byMiddle ? middle("sifter") : at("sifter");
+        drag(grip, bowl + d.fromBowl, 20);
+        seconds(2.0f);
+        EXPECT_EQ(at("bowl").x > bowl.x + 500, d.scoops);
+        EXPECT_EQ(shown("chicken_0"), d.scoops);
+    }
+}
+
 // A piece swept wildly past every edge pushes the others about, yet none leaves the tray.
 TEST_F(FryStep5Test, NoPieceLeavesTheTrayHoweverWildlyAPieceIsSwept)
 {
