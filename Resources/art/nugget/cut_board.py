@@ -31,9 +31,10 @@ RISE = (None, 45, 30, 15, 0)
 # Room in each part's picture for its shadow.
 MARGIN = 24
 # A cut-off piece's sides stand back from its cut lines by half an edge, so that neighbours' edges meet on the line;
-# the corners of strips and pieces are rounded this much.
-GAP = 2
-STRIP_RADIUS, PIECE_RADIUS = 7, 16
+# the strips of the first pass reach a hair over theirs, so that together they show no seam. The corners of strips
+# and pieces are rounded this much.
+GAP, STRIP_GAP = 2, -.75
+STRIP_RADIUS, PIECE_RADIUS = 5, 16
 RIM_SAMPLES, CORNER_SAMPLES = 12, 8
 SHARP = math.radians(25)
 
@@ -152,7 +153,7 @@ def shape(k, j_first, j_last, radius, gap):
 def region(k, j_first, j_last):
     """Strip k of the first pass: the whole breast's drawing inside the strip's shape, so that the four strips,
     still together, show one breast, and each keeps its soft corners once it is cut off."""
-    return clipped(path(polygon(shape(k, j_first, j_last, STRIP_RADIUS, 0)), '#ffffff'), breast())
+    return clipped(path(polygon(shape(k, j_first, j_last, STRIP_RADIUS, STRIP_GAP)), '#ffffff'), breast())
 
 
 def cut_piece(k, j_first, j_last):
