@@ -1,5 +1,7 @@
 #include "view/GLSurface.h"
 
+#include "view/GraphicsDriver.h"
+
 GLSurface::~GLSurface()
 {
     if (context_) {
@@ -34,6 +36,7 @@ bool GLSurface::open(const char* title, int width, int height, Uint32 windowFlag
         error = std::string("This computer offers no OpenGL ES 2 with a stencil buffer: ") + SDL_GetError() + ".";
         return false;
     }
+    keepGraphicsDriverLoaded();
     return true;
 }
 
