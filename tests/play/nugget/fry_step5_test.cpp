@@ -61,7 +61,9 @@ protected:
         look("step5-scooped");
         seconds(1.6f);
         drag(at("sifter"), at("salve"), 20);
-        seconds(2.5f);
+        seconds(0.7f);
+        look("step5-tipping-onto-the-tray");
+        seconds(1.8f);
         look("step5-on-the-tray");
     }
     void rubPiece(int i)
