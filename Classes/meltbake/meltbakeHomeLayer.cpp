@@ -131,7 +131,7 @@ void meltbakeHomeLayer::showLogo()
     logo->runAction(EaseExponentialOut::create(
         Spawn::create({MoveBy::create(kLogoIn, -kLogoFrom), RotateBy::create(kLogoIn, kLogoTurn)})));
     SoundPlayer::getInstance()->playEffect(kStickIn);
-    ActionHelper::delayFunc(kLogoIn + kButtonsDelay, this, [this] { showButtons(); });
+    ActionHelper::delayFunc(kButtonsDelay, this, [this] { showButtons(); });
 }
 
 void meltbakeHomeLayer::showButtons()
@@ -147,6 +147,8 @@ void meltbakeHomeLayer::showButtons()
     Node* more = node("btn_more");
     Vec2 home = more->position();
     more->setPosition(home - Vec2(0, kMoreDrop));
+    // The step base shrank it to nothing on entering; here it jumps up at its own size.
+    more->setScale(1);
     more->setVisible(true);
     more->runAction(JumpBy::create(kMoreIn, Vec2(0, kMoreDrop), kMoreJump, 1));
 }

@@ -70,8 +70,9 @@ FiniteTimeAction* dip(Vec2 at, Vec2 low)
     return Sequence::create(
         {Spawn::create({MoveTo::create(kDipUpSeconds, at + kDipUp), RotateTo::create(kDipUpSeconds, kDipUpTurn)}),
          CallFunc::create([] { SoundPlayer::getInstance()->playEffect(kScrape); }),
-         Spawn::create({EaseExponentialOut::create(MoveTo::create(kDipDownSeconds, at + low)),
-                        RotateTo::create(kDipDownSeconds, kDipDownTurn)})});
+         // The ease takes the move and the turn alike.
+         EaseExponentialOut::create(Spawn::create(
+             {MoveTo::create(kDipDownSeconds, at + low), RotateTo::create(kDipDownSeconds, kDipDownTurn)}))});
 }
 
 void showScooped(Node* scooped)

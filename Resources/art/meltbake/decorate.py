@@ -1,9 +1,8 @@
 """Step 5, decorating: the category boxes, the icon bar and the marker, ten cartoon faces and ten toppings with
 their icons, and three cups, each with five drinks, as the cup's back, the drink and the cup's front rim."""
-import math
 
 import kit
-from kit import Picture, at, box, clipped, disc, heart, ink, linear, oval, path, polygon, radial, star
+from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
 
 from _melt import PNG, SHADOW
 
@@ -39,8 +38,6 @@ def bunny():
 
 
 def cat():
-    ears = polygon([(-44, -18), (-34, -58), (-10, -40)]) + polygon([(44, -18), (34, -58), (10, -40)])
-    ears = path(ears.split('"')[1], kit.lit('#ffb454'), **ink('#c9731f', 4)) if False else ''
     tri = lambda s: path(f'M{s * 44} -16L{s * 34} -58L{s * 8} -40Z', kit.lit('#ffb454'), **ink('#c9731f', 4))
     whisk = ''.join(path(f'M{s * 18} {y}L{s * 42} {y + d}', **ink('#7a4a20', 2)) for s in (-1, 1) for y, d in ((6, -4), (12, 4)))
     return tri(-1) + tri(1) + head('#ffb454') + eyes() + whisk + path('M-5 6L0 10L5 6', **ink('#c9731f', 3)) + smile(12, 8)
@@ -92,7 +89,7 @@ CARTOONS = [bear, bunny, cat, chick, frog, pig, panda, fox, owl, sun]
 
 def tomato():
     return (kit.shadow(disc(0, 0, 22, SHADOW)) + disc(0, 0, 22, kit.lit('#ff5a4e'), **ink('#b8322a', 3.5))
-            + path(star(10, 4, 5).split('"')[1] if False else 'M0 -22L4 -14L12 -18L7 -10L-7 -10L-12 -18L-4 -14Z', '#4f9a3a',
+            + path('M0 -22L4 -14L12 -18L7 -10L-7 -10L-12 -18L-4 -14Z', '#4f9a3a',
                    **ink('#2e6a26', 2)) + kit.highlight(-8, -8, 6, 3))
 
 
@@ -188,7 +185,7 @@ def drink(c, v):
             out += at(75, 46, disc(0, 0, 22, '#ffb23e', **ink('#d9731f', 3)) + ''.join(
                 at(0, 0, path('M0 0L-5 -18L5 -18Z', '#ffe08a'), a) for a in range(0, 360, 45)))
         elif kind == 'milk':
-            out += kit.scatter.bubbles(40, 8, 10, (3, 7)) if False else ''.join(disc(55 + i * 12, 60, 7, '#ffffff', **ink('#e0d8c8', 1.5)) for i in range(4))
+            out += ''.join(disc(55 + i * 12, 60, 7, '#ffffff', **ink('#e0d8c8', 1.5)) for i in range(4))
         elif kind == 'berry':
             out += at(96, 50, path('M0 -14Q14 -14 12 4Q8 18 0 20Q-8 18 -12 4Q-14 -14 0 -14Z', kit.lit('#ff3a5a'), **ink('#b81a3a', 2.5))
                       + path('M-8 -14L0 -22L8 -14', **ink('#3f8f34', 3)))
@@ -231,11 +228,6 @@ def bar():
 
 def marker():
     return at(55, 55, disc(0, 0, 52, radial((0, '#fff6b8'), (.7, '#ffd84a'), (1, '#ffb23e')), opacity=.85, **ink('#e0901f', 3)))
-
-
-def dish_portion():
-    from scoop import portion
-    return portion()
 
 
 def pictures():
