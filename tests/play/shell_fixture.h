@@ -1,18 +1,22 @@
 #pragma once
-// The shell played through the driver: finding nodes as the driver shows them, tapping them, and stepping until
-// the game reaches a state.
+// The game played through the driver as a child plays it: finding nodes as the driver shows them, touching and
+// dragging them, and stepping until the game reaches a state. Every screen's fixture builds on this one.
 
 #include "DriverFixture.h"
 
 #include "FoodData.h"
 
+#include "helpers/JQVisibleRect.h"
 #include "helpers/SoundPlayer.h"
 
 #include "core/Geometry.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,16 +32,24 @@ protected:
         DriverTest::SetUp();
     }
 
-    // Steps one frame at a time until `done` holds for the state, at most `frames` frames; the events seen on
-    // the way are kept in `events`.
+    // Runs that many frames and answers the state after them; the events seen on the way are kept in `events`.
+    rapidjson::Document steps(int frames)
+    {
+        rapidjson::Document state = send(fmt::format("step {}", frames));
+        for (const auto& event : state["events"].GetArray()) {
+            heard(event);
+            events.push_back(eventLine(event));
+        }
+        return state;
+    }
+    void seconds(float s) { steps(int(s * 60 + 0.5f)); }
+    // Each event as it comes, for a fixture that keeps more of it than its line.
+    virtual void heard(const rapidjson::Value&) {}
+    // Steps one frame at a time until `done` holds for the state, at most `frames` frames.
     bool stepUntil(const std::function<bool(const rapidjson::Document&)>& done, int frames)
     {
         for (int i = 0; i < frames; ++i) {
-            rapidjson::Document state = send("step 1");
-            for (const auto& event : state["events"].GetArray()) {
-                events.push_back(eventLine(event));
-            }
-            if (done(state)) {
+            if (done(steps(1))) {
                 return true;
             }
         }
@@ -50,9 +62,16 @@ protected:
             [&](const rapidjson::Document& s) { return s["screen"].GetString() == screen && !s["changing"].GetBool(); },
             frames);
     }
-    void steps(int frames)
+
+    // The running screen of that class, or null once another runs.
+    template <class Screen> Screen* running() const
     {
-        stepUntil([](const rapidjson::Document&) { return false; }, frames);
+        for (const auto& child : qe::Director::getInstance()->runningScene()->children()) {
+            if (auto* screen = dynamic_cast<Screen*>(child.get())) {
+                return screen;
+            }
+        }
+        return nullptr;
     }
 
     rapidjson::Document node(const std::string& name)
@@ -83,14 +102,88 @@ protected:
         const auto& q = n["quad"];
         return {(q[0][0].GetFloat() + q[2][0].GetFloat()) / 2, (q[0][1].GetFloat() + q[2][1].GetFloat()) / 2};
     }
+    // A point of the 640 x 960 design where the screen shows it: in a window of another shape the game centres
+    // its design.
+    static qe::Vec2 design(qe::Vec2 p) { return p + JQVisibleRect::getDesignOffset(); }
+    static qe::Vec2 design(float x, float y) { return design(qe::Vec2(x, y)); }
+
+    // The picture the node shows, empty when it has none.
+    std::string picture(const std::string& name)
+    {
+        rapidjson::Document n = node(name);
+        return n.IsObject() && n.HasMember("picture") ? n["picture"].GetString() : "";
+    }
+
+    void down(qe::Vec2 p, int finger = 1)
+    {
+        lastTouch = p;
+        send(fmt::format("down {} {} {}", finger, p.x, p.y));
+    }
+    void move(qe::Vec2 p, int finger = 1)
+    {
+        lastTouch = p;
+        send(fmt::format("move {} {} {}", finger, p.x, p.y));
+    }
+    void up(qe::Vec2 p, int finger = 1) { send(fmt::format("up {} {} {}", finger, p.x, p.y)); }
     void tapAt(qe::Vec2 p)
     {
-        send(fmt::format("down 1 {} {}", p.x, p.y));
+        down(p);
         steps(2);
-        send(fmt::format("up 1 {} {}", p.x, p.y));
+        up(p);
         steps(2);
     }
     void tap(const std::string& name) { tapAt(middle(name)); }
+    // A finger already down carried to `to` in even steps, one move a frame, as a hand moves.
+    void glide(qe::Vec2 from, qe::Vec2 to, int moves, int finger = 1)
+    {
+        for (int i = 1; i <= moves; ++i) {
+            move(from + (to - from) * (float(i) / float(moves)), finger);
+            steps(1);
+        }
+    }
+    void drag(qe::Vec2 from, qe::Vec2 to, int moves = 12)
+    {
+        down(from);
+        steps(1);
+        glide(from, to, moves);
+        up(to);
+        steps(1);
+    }
+    // The finger, already down, goes round `centre` for that long, one move a frame; pictured halfway as `beat`.
+    void circle(qe::Vec2 centre, float radius, float secondsOfCircling, const std::string& beat = "")
+    {
+        int frames = int(secondsOfCircling * 60);
+        for (int i = 0; i < frames; ++i) {
+            float a = float(i) * 0.3f;
+            move(centre + qe::Vec2(radius * std::cos(a), radius * std::sin(a)));
+            steps(1);
+            if (i == frames / 2 && !beat.empty()) {
+                look(beat);
+            }
+        }
+    }
+    qe::Vec2 lastTouch{0, 0};
+
+    // From launch through the loading screen to the home screen, whose play button leads to the dish choice.
+    void playFromLaunchToTheChoice()
+    {
+        ASSERT_TRUE(reach("HomeLayer"));
+        ASSERT_TRUE(stepUntil([this](const rapidjson::Document&) { return shown("btn_play"); }, 400));
+        seconds(1.0f);
+        look("home");
+        tap("btn_play");
+        ASSERT_TRUE(reach("ChooseLayer", 600));
+    }
+    // On the dish choice, once it has come: opens the box, lets the dishes come out (pictured as `dish`-choice)
+    // and picks the dish.
+    void chooseDish(const std::string& dish)
+    {
+        seconds(2.0f);
+        tap("box");
+        seconds(3.0f);
+        look(dish + "-choice");
+        tap(dish);
+    }
     std::string textOf(const std::string& name)
     {
         rapidjson::Document n = node(name);

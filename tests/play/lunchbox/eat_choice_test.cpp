@@ -4,9 +4,6 @@
 
 #include "SelectBoxLayer.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 class BoxChoiceTest : public EatPlay
@@ -16,35 +13,9 @@ protected:
     {
         EatPlay::SetUp();
         send("open SelectBoxLayer");
-        // The board's flight, then its slide home.
-        seconds(2.2f);
-    }
-    // Drags the list, held still before the release so that it does not coast, until design n's item is well inside
-    // it; then taps it.
-    void pick(int n)
-    {
-        std::string name = fmt::format("box{}", n);
-        for (int tries = 0; tries < 8; ++tries) {
-            float off = middle(name).x - 320;
-            if (std::abs(off) < 220) {
-                break;
-            }
-            qe::Vec2 from = middle("listview");
-            float shift = std::clamp(off, -250.0f, 250.0f);
-            send(fmt::format("down 1 {} {}", from.x, from.y));
-            steps(1);
-            for (int i = 1; i <= 10; ++i) {
-                send(fmt::format("move 1 {} {}", from.x - shift * float(i) / 10, from.y));
-                steps(1);
-            }
-            steps(10);
-            send(fmt::format("up 1 {} {}", from.x - shift, from.y));
-            seconds(0.8f);
-        }
-        tap(name);
+        seconds(kBoardComes);
     }
     float x(const std::string& name) { return node(name)["position"][0].GetFloat(); }
-    std::string picture(const std::string& name) { return node(name)["picture"].GetString(); }
     int chosen() { return send("stats")["choices"]["box"].GetInt(); }
 };
 

@@ -18,12 +18,14 @@
 #include "scene/Scene.h"
 #include "storage/FileUtils.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
-class EatPlay : public ShellTest
+class EatPlay : public virtual ShellTest
 {
 protected:
     void SetUp() override
@@ -32,18 +34,6 @@ protected:
         for (const char* dish : {"corn", "milk", "chicken", "cheesy"}) {
             send(fmt::format("packed {} 1", dish));
         }
-    }
-
-    void seconds(float s) { steps(int(s * 60 + 0.5f)); }
-
-    template <class Screen> Screen* running() const
-    {
-        for (const auto& child : qe::Director::getInstance()->runningScene()->children()) {
-            if (auto* screen = dynamic_cast<Screen*>(child.get())) {
-                return screen;
-            }
-        }
-        return nullptr;
     }
 
     static std::string writable(const std::string& name)
@@ -85,12 +75,87 @@ protected:
         ASSERT_TRUE(picture && picture->saveToFile(writable("cron.png")));
     }
 
+    // The box choice's board flies in and slides home.
+    static constexpr float kBoardComes = 2.2f;
+    // The eating screen's buttons come in and its box arrives, closed.
+    static constexpr float kBoxArrives = 2.6f;
+
     // The eating screen of design n, its buttons in and its box arrived, closed.
     void serveBox(int design)
     {
         send(fmt::format("choice box {}", design));
         send("open EatLayer");
-        seconds(2.6f);
+        seconds(kBoxArrives);
+    }
+
+    // On the box choice, once its board has come: picks design n, and Next closes the lid and serves the lunch in
+    // it.
+    void chooseTheBox(int design)
+    {
+        seconds(kBoardComes);
+        pick(design);
+        seconds(1.2f);
+        look(fmt::format("box-design{}", design));
+        tap("btn_next");
+        ASSERT_TRUE(reach("EatLayer", 300));
+        EXPECT_TRUE(saw("screen EatLayer fade 0.8 47,150,180"));
+        seconds(kBoxArrives);
+    }
+    // Drags the list, held still before the release so that it does not coast, until design n's item is well inside
+    // it; then taps it.
+    void pick(int n)
+    {
+        std::string name = fmt::format("box{}", n);
+        for (int tries = 0; tries < 8; ++tries) {
+            float off = middle(name).x - middle("listview").x;
+            if (std::abs(off) < 220) {
+                break;
+            }
+            qe::Vec2 from = middle("listview");
+            float shift = std::clamp(off, -250.0f, 250.0f);
+            down(from);
+            steps(1);
+            glide(from, from - qe::Vec2(shift, 0), 10);
+            steps(10);
+            up(from - qe::Vec2(shift, 0));
+            seconds(0.8f);
+        }
+        tap(name);
+    }
+
+    // The closed box opened, the meal bitten to its end: Next and "eat again" come.
+    void eatToTheEnd()
+    {
+        openBox();
+        seconds(2.2f);
+        EXPECT_TRUE(shown("tapeat"));
+        look("meal_sign");
+        int bites = eatTheMeal(150);
+        RecordProperty("bites", bites);
+        look("meal_eaten");
+        EXPECT_TRUE(shown("btn_next"));
+        // An ordinary tapping child, with no hunt for invisible crumbs.
+        EXPECT_GE(bites, 30);
+        EXPECT_LE(bites, 80);
+        seconds(1.2f);
+        EXPECT_TRUE(shown("eat_again"));
+        look("meal_end");
+    }
+    // The camera takes the photo, which is closed, and Next turns the page to the dish choice.
+    void photoAndBackToTheChoice()
+    {
+        tap("btn_camer");
+        EXPECT_TRUE(saw("effect sound/camera.mp3"));
+        seconds(1.5f);
+        ASSERT_TRUE(node("btn_close").IsObject());
+        look("meal_photo");
+        tap("btn_close");
+        seconds(1.0f);
+        EXPECT_FALSE(node("btn_close").IsObject() && shown("btn_close"));
+
+        tap("btn_next");
+        ASSERT_TRUE(reach("ChooseLayer", 300));
+        EXPECT_TRUE(saw("screen ChooseLayer page 1.2"));
     }
     void openBox()
     {

@@ -7,28 +7,7 @@
 
 namespace {
 
-class MealTest : public EatPlay
-{
-protected:
-    void eatToTheEnd()
-    {
-        openBox();
-        seconds(2.2f);
-        EXPECT_TRUE(shown("tapeat"));
-        look("meal_sign");
-        int bites = eatTheMeal(150);
-        RecordProperty("bites", bites);
-        look("meal_eaten");
-        EXPECT_TRUE(shown("btn_next"));
-        // An ordinary tapping child, with no hunt for invisible crumbs.
-        EXPECT_GE(bites, 30);
-        EXPECT_LE(bites, 80);
-        seconds(1.2f);
-        EXPECT_TRUE(shown("eat_again"));
-        look("meal_end");
-    }
-    std::string picture(const std::string& name) { return node(name)["picture"].GetString(); }
-};
+using MealTest = EatPlay;
 
 TEST_F(MealTest, TheMealIsEatenToItsEndThePhotoTakenAndNextLeadsToTheDishChoice)
 {
@@ -43,19 +22,7 @@ TEST_F(MealTest, TheMealIsEatenToItsEndThePhotoTakenAndNextLeadsToTheDishChoice)
     EXPECT_TRUE(saw("effect sound/quillfarevoice over/eat page.mp3"));
     EXPECT_TRUE(saw("effect sound/eat 2.mp3"));
     EXPECT_TRUE(saw("effect sound/quillfarevoice over/tasty.mp3"));
-
-    tap("btn_camer");
-    EXPECT_TRUE(saw("effect sound/camera.mp3"));
-    seconds(1.5f);
-    ASSERT_TRUE(node("btn_close").IsObject());
-    look("meal_photo");
-    tap("btn_close");
-    seconds(1.0f);
-    EXPECT_FALSE(node("btn_close").IsObject() && shown("btn_close"));
-
-    tap("btn_next");
-    ASSERT_TRUE(reach("ChooseLayer", 300));
-    EXPECT_TRUE(saw("screen ChooseLayer page 1.2"));
+    photoAndBackToTheChoice();
 }
 
 TEST_F(MealTest, EatAgainServesTheSameBoxAnewAndTheDoorEndsTheGame)

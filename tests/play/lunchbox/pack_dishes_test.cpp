@@ -45,7 +45,7 @@ TEST_F(PackDishesTest, AFirstDishOpensAnEmptyBoxSpringsBackBesideItAndLeavesForT
     for (const char* slot : {"box_cron", "milk", "chicken", "sauce", "cheesy", "cheesy_image"}) {
         EXPECT_FALSE(shown(slot)) << slot;
     }
-    EXPECT_EQ(pictureOf("plate_cron"), kFallbackCorn);
+    EXPECT_EQ(picture("plate_cron"), kFallbackCorn);
     EXPECT_FALSE(shown("btn_next"));
 
     qe::Vec2 home = at("add_cron");
@@ -63,7 +63,7 @@ TEST_F(PackDishesTest, AFirstDishOpensAnEmptyBoxSpringsBackBesideItAndLeavesForT
     seconds(1.6f);
     EXPECT_TRUE(shown("box_cron"));
     EXPECT_FALSE(shown("plate_cron"));
-    EXPECT_EQ(pictureOf("box_cron"), kFallbackCorn);
+    EXPECT_EQ(picture("box_cron"), kFallbackCorn);
     EXPECT_FALSE(shown("btn_next"));
     seconds(0.3f);
     EXPECT_TRUE(shown("btn_next"));

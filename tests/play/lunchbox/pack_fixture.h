@@ -3,16 +3,17 @@
 // touch, and each dish is dragged from its plate into the box. Every beat can be pictured (`look`) to be looked
 // at.
 
-#include "play/corn/CornPlay.h"
+#include "play/shell_fixture.h"
 
 #include "FoodData.h"
+#include "SelectMilkLayer.h"
 
 #include "storage/FileUtils.h"
 
 #include <filesystem>
 #include <string>
 
-class PackPlay : public CornPlay
+class PackPlay : public virtual ShellTest
 {
 protected:
     // The box flies in from 0.1 s to 1.35 s, rises from 3.65 s for 1 s, and the dish enters then, for 0.9 s:
@@ -22,7 +23,7 @@ protected:
     // The chosen variants live in the dish state for the whole process: each test starts from the first run's.
     void SetUp() override
     {
-        CornPlay::SetUp();
+        ShellTest::SetUp();
         send("choice milk 1");
         send("choice milk_straw 1");
         send("choice sauce 0");
@@ -56,10 +57,68 @@ protected:
         return false;
     }
 
-    std::string pictureOf(const std::string& name)
-    {
-        rapidjson::Document n = node(name);
-        return n.IsObject() && n.HasMember("picture") ? n["picture"].GetString() : "";
-    }
     int packed(const std::string& dish) { return send("stats")["packed"][dish.c_str()].GetInt(); }
+
+    // Waits for the dish the packing screen brings in, drags it into the box and, once Next shows, takes it to
+    // `next`: the dish choice or, with the lunch complete, the box choice.
+    void packTheDish(const std::string& entering, const std::string& next)
+    {
+        seconds(kDishWaits);
+        look(entering + "-waits");
+        dragIntoBox(entering);
+        ASSERT_TRUE(stepUntil([&](const rapidjson::Document&) { return shown("btn_next"); }, kNextComes)) << entering;
+        look(entering + "-packed");
+        tap("btn_next");
+        ASSERT_TRUE(leaveAfterThePicture(next)) << entering;
+    }
+    // The plate's move and its 2.5 s wait, with room.
+    static constexpr int kNextComes = 4 * 60;
+
+    // From the dish choice a cup and a straw are picked from the list, and Next brings the glass to the packing
+    // screen.
+    void playMilkToTheBox()
+    {
+        chooseDish("milk");
+        ASSERT_TRUE(reach("SelectMilkLayer"));
+        EXPECT_TRUE(saw("screen SelectMilkLayer fade 0.8 255,255,255"));
+        seconds(0.4f);
+        look("milk-0-board-entering");
+        EXPECT_FALSE(shown("btn_next"));
+        seconds(2.0f);
+        look("milk-1-cups");
+        ASSERT_EQ(milkScreen()->mode(), SelectMilkLayer::Cups);
+        EXPECT_TRUE(listed("milk11"));
+        EXPECT_FALSE(listed("milk12"));
+
+        tap("milk2");
+        seconds(0.5f);
+        look("milk-2-cup-flying");
+        EXPECT_TRUE(shown("btn_next"));
+        seconds(0.7f);
+        look("milk-3-cup-landed");
+        EXPECT_EQ(picture("milk"), "stagedeck/PNG/milk/3.png");
+        EXPECT_EQ(choice("milk"), 3);
+
+        tap("btn_next");
+        seconds(0.5f);
+        look("milk-4-straws");
+        ASSERT_EQ(milkScreen()->mode(), SelectMilkLayer::Straws);
+        EXPECT_TRUE(listed("straw14"));
+        EXPECT_FALSE(listed("straw15"));
+        EXPECT_FALSE(shown("btn_next"));
+        tap("straw3");
+        seconds(0.5f);
+        look("milk-5-straw-flying");
+        seconds(0.7f);
+        look("milk-6-straw-landed");
+        EXPECT_EQ(picture("milk_straw"), "stagedeck/PNG/dec/straw/straw_short_4.png");
+        EXPECT_EQ(choice("milk_straw"), 4);
+
+        tap("btn_next");
+        ASSERT_TRUE(reach("AddFoodToBox"));
+        EXPECT_TRUE(saw("screen AddFoodToBox fade 0.8 47,150,180"));
+    }
+    SelectMilkLayer* milkScreen() const { return running<SelectMilkLayer>(); }
+    int choice(const char* part) { return send("stats")["choices"][part].GetInt(); }
+    bool listed(const std::string& item) { return node(item).IsObject(); }
 };

@@ -3,68 +3,19 @@
 // when a pick comes before the top bar has arrived, and reset.
 #include "play/lunchbox/pack_fixture.h"
 
-#include "SelectMilkLayer.h"
-
 namespace {
 
-class PackMilkTest : public PackPlay
-{
-protected:
-    SelectMilkLayer* screen() const { return running<SelectMilkLayer>(); }
-    int choice(const char* part) { return send("stats")["choices"][part].GetInt(); }
-    bool listed(const std::string& item) { return node(item).IsObject(); }
-};
+using PackMilkTest = PackPlay;
 
 TEST_F(PackMilkTest, TheMilkGoesFromTheDishChoiceIntoTheBox)
 {
     send("open ChooseLayer");
     ASSERT_TRUE(reach("ChooseLayer"));
-    seconds(2.0f);
-    tap("box");
-    seconds(3.0f);
-    tap("milk");
-    ASSERT_TRUE(reach("SelectMilkLayer"));
-    EXPECT_TRUE(saw("screen SelectMilkLayer fade 0.8 255,255,255"));
-    seconds(0.4f);
-    look("milk-0-board-entering");
-    EXPECT_FALSE(shown("btn_next"));
-    seconds(2.0f);
-    look("milk-1-cups");
-    ASSERT_EQ(screen()->mode(), SelectMilkLayer::Cups);
-    EXPECT_TRUE(listed("milk11"));
-    EXPECT_FALSE(listed("milk12"));
-
-    tap("milk2");
-    seconds(0.5f);
-    look("milk-2-cup-flying");
-    EXPECT_TRUE(shown("btn_next"));
-    seconds(0.7f);
-    look("milk-3-cup-landed");
-    EXPECT_EQ(pictureOf("milk"), "stagedeck/PNG/milk/3.png");
-    EXPECT_EQ(choice("milk"), 3);
-
-    tap("btn_next");
-    seconds(0.5f);
-    look("milk-4-straws");
-    ASSERT_EQ(screen()->mode(), SelectMilkLayer::Straws);
-    EXPECT_TRUE(listed("straw14"));
-    EXPECT_FALSE(listed("straw15"));
-    EXPECT_FALSE(shown("btn_next"));
-    tap("straw3");
-    seconds(0.5f);
-    look("milk-5-straw-flying");
-    seconds(0.7f);
-    look("milk-6-straw-landed");
-    EXPECT_EQ(pictureOf("milk_straw"), "stagedeck/PNG/dec/straw/straw_short_4.png");
-    EXPECT_EQ(choice("milk_straw"), 4);
-
-    tap("btn_next");
-    ASSERT_TRUE(reach("AddFoodToBox"));
-    EXPECT_TRUE(saw("screen AddFoodToBox fade 0.8 47,150,180"));
+    ASSERT_NO_FATAL_FAILURE(playMilkToTheBox());
     seconds(kDishWaits);
     look("milk-7-glass-waits");
-    EXPECT_EQ(pictureOf("add_milk"), "stagedeck/PNG/milk/3.png");
-    EXPECT_EQ(pictureOf("add_milk_straw"), "stagedeck/PNG/dec/straw/straw_short_4.png");
+    EXPECT_EQ(picture("add_milk"), "stagedeck/PNG/milk/3.png");
+    EXPECT_EQ(picture("add_milk_straw"), "stagedeck/PNG/dec/straw/straw_short_4.png");
     dragIntoBox("add_milk");
     seconds(0.5f);
     look("milk-8-glass-jumps");
@@ -137,7 +88,7 @@ TEST_F(PackMilkTest, ResetStartsAgainWithTheCups)
     ASSERT_TRUE(reach("SelectMilkLayer"));
     EXPECT_TRUE(saw("screen SelectMilkLayer fade 0.8 47,150,180"));
     seconds(0.3f);
-    EXPECT_EQ(screen()->mode(), SelectMilkLayer::Cups);
+    EXPECT_EQ(milkScreen()->mode(), SelectMilkLayer::Cups);
     EXPECT_FALSE(shown("milk"));
     EXPECT_EQ(choice("milk"), 4);
     seconds(2.0f);

@@ -83,7 +83,7 @@ TEST_F(PackPicturesTest, TheChildsCornAndDecorationGoIntoTheBoxAndAnUndecoratedD
 {
     writeDisc(writable("cron.png"), 500, 500, 0xffd633);
     packWithADrag("corn", "add_cron");
-    EXPECT_EQ(pictureOf("box_cron"), writable("cron.png"));
+    EXPECT_EQ(picture("box_cron"), writable("cron.png"));
 
     packWithADrag("cheesy", "add_cheesy");
     EXPECT_TRUE(shown("cheesy"));
@@ -94,14 +94,14 @@ TEST_F(PackPicturesTest, TheChildsCornAndDecorationGoIntoTheBoxAndAnUndecoratedD
     writeDisc(writable("fileImage.png"), 300, 260, 0xff6f9a);
     openPacking("cheesy");
     EXPECT_TRUE(shown("plate_cheesy_image"));
-    EXPECT_EQ(pictureOf("plate_cheesy_image"), writable("fileImage.png"));
+    EXPECT_EQ(picture("plate_cheesy_image"), writable("fileImage.png"));
     EXPECT_FALSE(shown("cheesy_image"));
     dragIntoBox("add_cheesy");
     seconds(3.2f);
     look("cheesy-decorated-packed");
     EXPECT_TRUE(shown("cheesy_image"));
     EXPECT_FALSE(shown("plate_cheesy_image"));
-    EXPECT_EQ(pictureOf("cheesy_image"), writable("fileImage.png"));
+    EXPECT_EQ(picture("cheesy_image"), writable("fileImage.png"));
 }
 
 } // namespace

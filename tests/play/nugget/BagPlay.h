@@ -15,9 +15,9 @@ protected:
     void hold(const std::string& name, float s)
     {
         qe::Vec2 p = middle(name);
-        send(fmt::format("down 1 {} {}", p.x, p.y));
+        down(p);
         seconds(s);
-        send(fmt::format("up 1 {} {}", p.x, p.y));
+        up(p);
         steps(1);
     }
 
@@ -33,19 +33,19 @@ protected:
     void sway(int moves, const EachFrame& each = {}, bool lift = true)
     {
         qe::Vec2 centre = at("bag_bg");
-        send(fmt::format("down 1 {} {}", centre.x, centre.y));
+        down(centre);
         steps(1);
         qe::Vec2 p = centre;
         for (int i = 1; i <= moves; ++i) {
             p = centre + qe::Vec2((i / 8) % 2 == 0 ? float(i % 8) * 8 - 32 : 32 - float(i % 8) * 8, 0);
-            send(fmt::format("move 1 {} {}", p.x, p.y));
+            move(p);
             steps(1);
             if (each) {
                 each(i);
             }
         }
         if (lift) {
-            send(fmt::format("up 1 {} {}", p.x, p.y));
+            up(p);
             steps(1);
         }
     }
@@ -70,10 +70,5 @@ protected:
     {
         rapidjson::Document n = node(name);
         return {n["position"][0].GetFloat(), n["position"][1].GetFloat()};
-    }
-    std::string picturePath(const std::string& name)
-    {
-        rapidjson::Document n = node(name);
-        return n["picture"].GetString();
     }
 };

@@ -2,46 +2,20 @@
 // The egg wash, batter and frying screens played as a child plays them: drags, stirring circles, rubbing and the
 // wild sweeps of a spoon that no one holds still. Every beat can be pictured (`look`) to be looked at.
 
-#include "play/corn/CornPlay.h"
+#include "play/shell_fixture.h"
 
-#include <cmath>
-#include <filesystem>
 #include <string>
 
-class FryPlay : public CornPlay
+class FryPlay : public virtual ShellTest
 {
 protected:
-    void down(qe::Vec2 p)
-    {
-        last = p;
-        send(fmt::format("down 1 {} {}", p.x, p.y));
-    }
-    void move(qe::Vec2 p)
-    {
-        last = p;
-        send(fmt::format("move 1 {} {}", p.x, p.y));
-    }
     // A finger that comes to rest: one last move too small to count as moving, then nothing.
     void rest()
     {
-        move(last + qe::Vec2(1, 0));
+        move(lastTouch + qe::Vec2(1, 0));
         steps(1);
     }
-    void up(qe::Vec2 p) { send(fmt::format("up 1 {} {}", p.x, p.y)); }
 
-    // The finger, already down, goes round `centre` for that long, one move a frame; pictured halfway as `beat`.
-    void circle(qe::Vec2 centre, float radius, float secondsOfStirring, const std::string& beat = "")
-    {
-        int frames = int(secondsOfStirring * 60);
-        for (int i = 0; i < frames; ++i) {
-            float a = float(i) * 0.3f;
-            move(centre + qe::Vec2(radius * std::cos(a), radius * std::sin(a)));
-            steps(1);
-            if (i == frames / 2 && !beat.empty()) {
-                look(beat);
-            }
-        }
-    }
     // Presses at `grip`, glides to `centre` and stirs round it; lifts at the end.
     void stir(qe::Vec2 grip, qe::Vec2 centre, float radius, float secondsOfStirring, const std::string& beat = "")
     {
@@ -61,6 +35,4 @@ protected:
             steps(1);
         }
     }
-
-    qe::Vec2 last{0, 0};
 };

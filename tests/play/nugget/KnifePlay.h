@@ -1,29 +1,58 @@
 #pragma once
 // The cutting and sauce screens played as a child plays them, pictured beat by beat (`look`) to be looked at.
 
-#include "play/corn/CornPlay.h"
+#include "play/shell_fixture.h"
 
-#include <filesystem>
 #include <string>
 
-class KnifePlay : public CornPlay
+class KnifePlay : public virtual ShellTest
 {
 protected:
     // A finger that presses at `from` and moves to `to` in even steps, one a frame; pictured halfway as `beat`.
     void pull(qe::Vec2 from, qe::Vec2 to, int moves, const std::string& beat = "")
     {
-        send(fmt::format("down 1 {} {}", from.x, from.y));
+        down(from);
         steps(1);
         for (int i = 1; i <= moves; ++i) {
-            qe::Vec2 p = from + (to - from) * (float(i) / float(moves));
-            send(fmt::format("move 1 {} {}", p.x, p.y));
+            move(from + (to - from) * (float(i) / float(moves)));
             steps(1);
             if (i == moves / 2 && !beat.empty()) {
                 look(beat);
             }
         }
-        send(fmt::format("up 1 {} {}", to.x, to.y));
+        up(to);
         steps(1);
+    }
+
+    // The knife is held on its blade, a little above its tip.
+    static inline const qe::Vec2 kGrip{0, 60};
+
+    // One cut of the first pass: the knife pulled to the right along its line.
+    void cutAcross(float reach, const std::string& beat = "", float settle = 0.4f)
+    {
+        qe::Vec2 grip = at("knife_1") + kGrip;
+        pull(grip, grip + qe::Vec2(reach, 0), int(reach / 10), beat);
+        seconds(settle);
+    }
+    // One cut of the second pass: the knife pulled down along its line.
+    void cutDown(float reach, const std::string& beat = "")
+    {
+        qe::Vec2 grip = at("knife_2") + kGrip;
+        pull(grip, grip - qe::Vec2(0, reach), int(reach / 10), beat);
+        seconds(0.4f);
+    }
+    // Both passes, each cut pulled along its line, and the bowl in.
+    void cutAll()
+    {
+        seconds(3.5f);
+        cutAcross(460);
+        cutAcross(380);
+        cutAcross(380);
+        seconds(1.3f);
+        cutDown(420);
+        cutDown(320);
+        cutDown(320);
+        seconds(1.6f);
     }
 
     float rotation(const std::string& name) { return node(name)["rotation"].GetFloat(); }

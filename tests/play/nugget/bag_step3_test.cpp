@@ -57,7 +57,7 @@ protected:
     void expectCoating(const std::string& suffix)
     {
         for (int i = 0; i < MakeNugStep3Layer::kPieces; ++i) {
-            std::string path = picturePath(piece(i));
+            std::string path = picture(piece(i));
             EXPECT_TRUE(path.ends_with(fmt::format("PNG/Chicken_Nuggets/9-10/chicken{}{}.png", i, suffix))) << path;
         }
     }

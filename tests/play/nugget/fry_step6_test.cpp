@@ -19,7 +19,6 @@ protected:
     }
     MakeNugStep6Layer* step() const { return running<MakeNugStep6Layer>(); }
     qe::Vec2 spot(int i) { return middle(fmt::format("pot_pos{}", i)); }
-    std::string picture(const std::string& name) { return node(name)["picture"].GetString(); }
     void lightAndTip()
     {
         tap("oven_on");

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The knife is held on its blade, a little above its tip.
-const qe::Vec2 kGrip{0, 60};
-
 class KnifeStep2Test : public KnifePlay
 {
 protected:
@@ -21,33 +18,6 @@ protected:
         send("open MakeNugStep2Layer");
     }
 
-    // One cut of the first pass: the knife pulled to the right along its line.
-    void cutAcross(float reach, const std::string& beat = "", float settle = 0.4f)
-    {
-        qe::Vec2 grip = at("knife_1") + kGrip;
-        pull(grip, grip + qe::Vec2(reach, 0), int(reach / 10), beat);
-        seconds(settle);
-    }
-    // One cut of the second pass: the knife pulled down along its line.
-    void cutDown(float reach, const std::string& beat = "")
-    {
-        qe::Vec2 grip = at("knife_2") + kGrip;
-        pull(grip, grip - qe::Vec2(0, reach), int(reach / 10), beat);
-        seconds(0.4f);
-    }
-    // Both passes, each cut pulled along its line, and the bowl in.
-    void cutAll()
-    {
-        seconds(3.5f);
-        cutAcross(460);
-        cutAcross(380);
-        cutAcross(380);
-        seconds(1.3f);
-        cutDown(420);
-        cutDown(320);
-        cutDown(320);
-        seconds(1.6f);
-    }
     void tilt(float x, float z)
     {
         send(fmt::format("tilt {} 0 {}", x, z));
