@@ -1,7 +1,5 @@
 #include "view/GLSurface.h"
 
-#include "view/GraphicsDriver.h"
-
 GLSurface::~GLSurface()
 {
     if (context_) {
@@ -36,7 +34,6 @@ bool GLSurface::open(const char* title, int width, int height, Uint32 windowFlag
         error = std::string("This computer offers no OpenGL ES 2 with a stencil buffer: ") + SDL_GetError() + ".";
         return false;
     }
-    keepGraphicsDriverLoaded();
     return true;
 }
 
