@@ -54,6 +54,9 @@ protected:
     // temporary folder: tests run side by side.
     void look(const std::string& beat)
     {
+        if (!picturing) {
+            return;
+        }
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string folder = std::string(test->test_suite_name()) + "." + test->name();
         std::replace(folder.begin(), folder.end(), '/', '_');
@@ -64,4 +67,6 @@ protected:
 
     Driver driver;
     int objectsBefore = 0;
+    // A picture draws a whole frame at the window's size, which a large window makes slow.
+    bool picturing = true;
 };

@@ -1,13 +1,15 @@
 // The whole lunch by touch alone, from launch: the corn, the nuggets, the cheese and potatoes and the milk each
 // made and packed, the box chosen, the meal eaten, the photo taken and Next back to the dish choice, with no
 // resource missing and no counted object left over. Played in the window sizes of a phone, a tall phone and a
-// tablet as well as the design's own.
+// tablet as well as the design's own. Its beats are pictured in the design's size, and in every size when
+// QUILLABY_LUNCH_SHOTS is set.
 #include "play/corn/CornPlay.h"
 #include "play/lunchbox/eat_fixture.h"
 #include "play/lunchbox/pack_fixture.h"
 #include "play/meltbake/meltbake_fixture.h"
 #include "play/nugget/NuggetPlay.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ void PrintTo(const Window& window, std::ostream* out)
     *out << window.width << "x" << window.height;
 }
 
-constexpr int kDesign = 9;
+constexpr int kBoxDesign = 9;
+constexpr int kDesignWidth = 640;
 
 class LunchTest : public CornPlay,
                   public NuggetPlay,
@@ -36,6 +39,7 @@ class LunchTest : public CornPlay,
 protected:
     void SetUp() override
     {
+        picturing = GetParam().width == kDesignWidth || std::getenv("QUILLABY_LUNCH_SHOTS");
         ShellTest::SetUp();
         // The dish state lives as long as the process: the lunch starts as a new install's.
         for (const char* dish : {"corn", "chicken", "cheesy", "milk"}) {
@@ -69,7 +73,7 @@ TEST_P(LunchTest, FromLaunchThroughEveryDishTheBoxAndTheMealToThePhotoAndBack)
     for (const char* dish : {"corn", "chicken", "cheesy", "milk"}) {
         EXPECT_EQ(packed(dish), 1) << dish;
     }
-    ASSERT_NO_FATAL_FAILURE(chooseTheBox(kDesign));
+    ASSERT_NO_FATAL_FAILURE(chooseTheBox(kBoxDesign));
     ASSERT_NO_FATAL_FAILURE(eatToTheEnd());
     ASSERT_NO_FATAL_FAILURE(photoAndBackToTheChoice());
     steps(30);

@@ -50,6 +50,7 @@ protected:
         EXPECT_TRUE(seenNode("cartoondec").found);
         EXPECT_TRUE(seenNode("toppingdec").found);
         EXPECT_FALSE(stoveLooping());
+        look("cheesy-5-decorated");
         ASSERT_NO_FATAL_FAILURE(toThePacking());
     }
 
@@ -67,6 +68,7 @@ protected:
         seconds(5.5f);
         drag(at("grafic"), potCentre(), 40);
         seconds(13);
+        look("cheesy-1-boiled");
         // The colander has come down into the pot: a move on it drains.
         drag(potCentre(), potCentre() - qe::Vec2(0, 60), 10);
         ASSERT_TRUE(reach("meltbakePressLayer", 360));
@@ -76,6 +78,7 @@ protected:
     {
         seconds(4.8f);
         rub(seenNode("spoon").lowerLeft + qe::Vec2(40, 40), stirredPot(), 60, 6.5f);
+        look("cheesy-2-pressed");
         ASSERT_TRUE(reach("meltbakeAddIngredients2", 480));
         EXPECT_TRUE(stoveLooping());
     }
@@ -96,6 +99,7 @@ protected:
         drag(at("cheese"), stirredPot(), 30);
         seconds(6);
         stir();
+        look("cheesy-3-seasoned");
         // Stirred, the mash shows no heap of what went in: the cheese melted as the butter, cream and garlic did.
         for (const char* heap :
              {"butterInbowl", "butterInbowl1", "butterInbowl2", "creamInbowl", "garlicInbowl", "cheeseInbowl"}) {
@@ -123,6 +127,7 @@ protected:
         seconds(9);
         drag(at("hand"), at("hand") - qe::Vec2(10, 10), 4);
         seconds(1.5f);
+        look("cheesy-4-scooped");
         drag(at("hand"), plate(), 30);
         ASSERT_TRUE(reach("meltbakeDecorationLayer", 840));
     }
