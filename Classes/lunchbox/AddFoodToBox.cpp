@@ -34,7 +34,7 @@ const std::string kOpenSound = "sound/choose.mp3";
 const std::string kDoneSound = "sound/done.mp3";
 const std::string kSparkle = "particles/decorateParticle.plist";
 
-// The anchor point of the other node, as the position helper reads it.
+// The anchor point of the other node, as PlinthHelper reads it.
 const Vec2 kAnchor{0.5f, 0.5f};
 const Vec2 kIconShift{0, 120};
 constexpr float kListDelay = 1.1f;

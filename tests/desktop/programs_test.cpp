@@ -66,8 +66,8 @@ TEST(DriveProgram, PackedDishesOutliveAKill)
     TempFolder data("quillaby-killed");
     const std::string withData = drive + " --data " + data.path().string();
     const std::string answers = (data / "answers").string();
-    // The kill comes once the four answers are out, however slowly the program starts; the whole pipeline goes, in
-    // a session of its own.
+    // The kill comes once the four answers are out, however slowly the program starts; setsid gives the pipeline a
+    // process group of its own, so the whole of it goes.
     const std::string pipeline = "(printf 'step 2\\npacked corn 1\\npacked milk 1\\nstep 1\\n'; sleep 60) | " +
                                  withData + " >" + answers + " 2>/dev/null";
     Outcome killed = run("setsid sh -c \"" + pipeline + "\" & for i in $(seq 600); do [ \"$(wc -l <" + answers +
