@@ -12,7 +12,7 @@
 #include "helpers/SoundPlayer.h"
 #include "pictures/NodePicture.h"
 #include "registry/MainScene.h"
-#include "title/AblumLayer.h"
+#include "title/ScreenPhoto.h"
 
 #include "action/Composite.h"
 #include "action/Ease.h"
@@ -23,7 +23,6 @@
 #include "input/EventDispatcher.h"
 #include "input/Touch.h"
 #include "particles/ParticleSystem.h"
-#include "render/Renderer.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
@@ -55,7 +54,6 @@ const std::string kTasty = "sound/quillfarevoice over/tasty.mp3";
 const std::string kOldYummy = "sound/Voice Over/yummy.mp3";
 const std::string kOldTasty = "sound/Voice Over/tasty.mp3";
 const std::string kCamera = "sound/camera.mp3";
-const std::string kPopUp = "sound/general/pop_up_open.mp3";
 const std::string kHeart = "png/heart.png";
 const std::string kUpdateKey = "checkEatUpdate";
 const std::string kCaculteKey = "caculteEat";
@@ -474,25 +472,7 @@ void EatLayer::checkEnd()
 
 void EatLayer::saveAbumle()
 {
-    Director* director = Director::getInstance();
-    director->eventDispatcher()->setEnabled(false);
-    Node* ui = node("uiLayer");
-    if (ui) {
-        ui->setVisible(false);
-    }
-    Size visible = director->visibleSize();
-    Ref<RenderTexture> photo = drawNodePicture(director->runningScene(), visible);
-    if (ui) {
-        ui->setVisible(true);
-    }
-    AblumLayer* album = AblumLayer::create();
-    if (!album || !photo) {
-        director->eventDispatcher()->setEnabled(true);
-        return;
-    }
-    addChild(album, kAlbumZOrder);
-    album->setRender(photo);
-    SoundPlayer::getInstance()->playEffect(kPopUp);
+    showScreenPhoto(this, node("uiLayer"), kAlbumZOrder);
 }
 
 void EatLayer::touchEnd(Widget* widget)

@@ -11,6 +11,7 @@
 #include "poses/FrameStatus.h"
 #include "registry/MainScene.h"
 #include "title/AblumLayer.h"
+#include "title/ScreenPhoto.h"
 
 #include "action/Composite.h"
 #include "action/Instant.h"
@@ -18,7 +19,6 @@
 #include "action/Motion.h"
 #include "action/Transform.h"
 #include "input/EventDispatcher.h"
-#include "render/RenderTexture.h"
 #include "render/grid/NodeGrid.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -38,7 +38,7 @@ const std::string kBiteSound = "sound/eat.mp3";
 const std::string kSpoonMash = "meltbake/PNG/5-6/mashdpotatoes2.png";
 const std::string kSpoonful = "meltbake/PNG/dec/cheesy_eat.png";
 const std::string kCamera = "sound/camera.mp3";
-const std::string kPopUp = "sound/general/pop_up_open.mp3";
+constexpr int kAlbumZOrder = 100;
 constexpr float kCheckerHeight = 70;
 constexpr float kCheckSeconds = 1;
 constexpr float kDrinkDistance = 120;
@@ -317,32 +317,9 @@ void meltbakeEatLayer::touchEnd(Widget* widget)
 
 void meltbakeEatLayer::saveAbumle()
 {
-    Director* director = Director::getInstance();
-    director->eventDispatcher()->setEnabled(false);
-    Node* ui = node("uiLayer");
-    Size visible = director->visibleSize();
-    RenderTexture* photo = RenderTexture::create(int(visible.width), int(visible.height));
-    Renderer* renderer = director->renderer();
-    if (photo && renderer) {
-        if (ui) {
-            ui->setVisible(false);
-        }
-        photo->beginWithClear(*renderer, 0, 0, 0, 0);
-        photo->visitNode(*renderer, director->runningScene());
-        photo->end();
-        if (ui) {
-            ui->setVisible(true);
-        }
+    if (AblumLayer* album = showScreenPhoto(this, node("uiLayer"), kAlbumZOrder)) {
+        album->closeCallback = [] { Director::getInstance()->eventDispatcher()->setEnabled(true); };
     }
-    AblumLayer* album = AblumLayer::create();
-    if (!album || !photo) {
-        director->eventDispatcher()->setEnabled(true);
-        return;
-    }
-    album->closeCallback = [] { Director::getInstance()->eventDispatcher()->setEnabled(true); };
-    addChild(album, 100);
-    album->setRender(photo);
-    SoundPlayer::getInstance()->playEffect(kPopUp);
 }
 
 void meltbakeEatLayer::onExitTransitionDidStart()
