@@ -1,9 +1,8 @@
 """The corn's decorations, each centred on the origin about 100 points across: fifteen candies and fifteen
 sprinkle kinds, every one its own shape or motif."""
-import math
 
 import kit
-from kit import at, box, disc, heart, ink, linear, oval, path, radial, rounded_star, smooth, star
+from kit import at, box, disc, heart, ink, oval, path, radial, rounded_star, star
 
 SHADOW = kit.palette.SHADOW
 

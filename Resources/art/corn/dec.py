@@ -3,7 +3,7 @@ board and its buttons, and every candy and sprinkle with its icon."""
 import math
 
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
+from kit import Picture, at, box, disc, ink, path
 
 from _corn import BOILED, SHADOW, colander_look, heap
 from _dec import CANDIES, PARTY, SPRINKLES

@@ -5,7 +5,7 @@ import math
 import kit
 from kit import Picture, at, clipped, box, oval, path, radial, ink
 
-from _corn import BOILED, KERNEL, SHADOW, cob, cob_core, cob_kernels, cob_outline, deep_bowl, heap, kernel
+from _corn import KERNEL, SHADOW, cob, cob_core, cob_kernels, cob_outline, deep_bowl, heap, kernel
 
 DIR = 'stagedeck/PNG/cron/01/'
 BOWL = '#5fb8ec'

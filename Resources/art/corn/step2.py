@@ -1,7 +1,6 @@
 """Corn step 2, from above: the stove and its knob, three flame rings that peek out round the pot, the red pot
 (contents circle of radius 200 about (259, 259)), its water, the boiling froth, four boiled kernels, and the glass
 of water seen from the side."""
-import math
 
 import kit
 from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial

@@ -2,7 +2,7 @@
 holds), the boiled corn and the water inside it, the streams leaving it, the colander and the corn it gathers,
 and the glass bowl with the water that drains into it."""
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
+from kit import Picture, at, box, disc, ink, linear, oval, path, radial
 
 from _corn import BOILED, SHADOW, deep_bowl, heap, see_through
 

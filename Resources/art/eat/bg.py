@@ -6,7 +6,7 @@ import os
 import sys
 
 import kit
-from kit import Picture, at, box, disc, ink, linear, oval, path
+from kit import Picture, at, box, ink, linear, oval, path
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'shared'))
 from tables import H, W, cloth_table  # noqa: E402  (the shared wooden table and its gingham)

@@ -2,7 +2,7 @@
 ring, icing with sprinkles), a skewer of barbecue (stick, meat, peppers) and a cupcake (case, cream, cherry).
 Every part is a picture of the same size, drawn around the same centre, so the parts line up."""
 import kit
-from kit import Picture, at, box, disc, ink, linear, path, radial
+from kit import Picture, at, box, disc, ink, path, radial
 
 SIZE = 220
 C = SIZE / 2

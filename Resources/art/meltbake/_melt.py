@@ -3,7 +3,7 @@ the screens' numbers are drawn to, and small containers seen from above."""
 import math
 
 import kit
-from kit import at, box, clipped, disc, ink, linear, oval, path, radial
+from kit import at, box, disc, ink, linear, path, radial
 
 PNG = 'stagedeck/meltbake/PNG/'
 SHADOW = kit.palette.SHADOW

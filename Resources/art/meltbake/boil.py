@@ -4,7 +4,7 @@ jug, the salt and garlic bowls, what each pours into the pot, the cooked potatoe
 The pot and the potato bowl are drawn to the physics outlines of the screen (see _melt); the containers' contents
 slide towards (31.89, 241.81) of their own 200 x 260 box, so each is drawn with its mouth at the upper left."""
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
+from kit import Picture, at, box, clipped, disc, ink, linear, path, radial
 
 from _melt import (BOWL_H, BOWL_R, BOWL_W, FLOOR_R, PNG, POT_H, POT_R, POT_W, SHADOW, WATER, chunk, cooked_heap,
                    flame_tongue, garlic_bits, small_bowl)

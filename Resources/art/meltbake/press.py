@@ -1,7 +1,7 @@
 """Step 2, pressing: the flames seen closer, the colander of boiled potatoes, the masher (its head at the lower
 left, where the code's check point (0.1, 0.1) lies), the mash falling through and the mash filling the pot."""
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, path, radial
+from kit import Picture, at, box, clipped, disc, ink, linear, path
 
 from _melt import FLOOR_R, MASH, MASH_EDGE, PNG, POT_R, SHADOW, cooked_heap, flames, mash
 

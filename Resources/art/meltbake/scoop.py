@@ -1,9 +1,9 @@
 """Step 4, scooping: the serving spoon (its bowl at the lower right, 95 right of and 45 below the anchor, where the
 code's second dip lands it in the pot), the mash on it, the mash that stretches from it, the plate and a portion."""
 import kit
-from kit import Picture, at, clipped, disc, ink, oval, path, radial
+from kit import Picture, at, ink, oval, path, radial
 
-from _melt import FLOOR_R, MASH, MASH_EDGE, PNG, SHADOW, mash
+from _melt import MASH, MASH_EDGE, PNG
 
 D = PNG + '5-6/'
 

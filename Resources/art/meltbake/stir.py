@@ -2,9 +2,9 @@
 bowl and the cream spoon, the garlic and cheese bowls with their contents, what lands in the pot, the tray and
 the wooden spoon. Contents slide towards (35.66, 72.74) of their 160 x 130 box: each bowl's lip is at its left."""
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
+from kit import Picture, at, box, clipped, disc, ink, oval, path, radial
 
-from _melt import (CHEESE, CHEESE_EDGE, FLOOR_R, MASH, PNG, SHADOW, flame_tongue, garlic_bits, grated_cheese, mash,
+from _melt import (CHEESE, FLOOR_R, MASH, PNG, SHADOW, flame_tongue, garlic_bits, grated_cheese, mash,
                    small_bowl)
 
 D = PNG + '4/'

@@ -3,7 +3,7 @@ four stages of egg wash) and the stirring spoon, whose head is its physics outli
 
 Bowl and contents share one 400 x 400 frame centred on the bowl's anchor, so each stage lies exactly on the last."""
 import kit
-from kit import Picture, at, clipped, disc, ink, linear, oval, path, radial
+from kit import Picture, at, clipped, disc, ink, oval, path, radial
 
 from _stir import BOWL_SIZE, SPOON_HEAD, bowl_wall, to_picture
 

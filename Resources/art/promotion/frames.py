@@ -1,7 +1,7 @@
 """The round frames and masks that hold the promoted apps' pictures: the rotating icon's frame and mask, and the
 list rows' mask. Pictures are 114 points square inside 136-point holders."""
 import kit
-from kit import Picture, at, box, disc, ink, linear, oval
+from kit import Picture, at, box, disc, linear, oval
 
 SIDE = 136
 HOLE = 57  # the picture shows through a circle of this radius

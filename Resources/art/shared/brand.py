@@ -1,6 +1,6 @@
 """The game's name as a logo, and the application icon in every size a launcher asks for."""
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, path, radial, shadow, text
+from kit import Picture, at, box, clipped, ink, linear, radial, text
 
 LETTERS = [('Q', '#ff7d3c'), ('u', '#ffc233'), ('i', '#6cc94a'), ('l', '#3fb4e8'), ('l', '#a176f0'),
            ('a', '#ff6f9a'), ('b', '#ff9a2e'), ('y', '#3fbab4')]

@@ -2,7 +2,7 @@
 import math
 
 import kit
-from kit import Picture, at, box, disc, ink, oval, path, radial, rounded_star
+from kit import Picture, at, box, disc, ink, path, radial, rounded_star
 
 from _ui import SIZE, button, filled, stroked
 

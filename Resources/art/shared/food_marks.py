@@ -2,7 +2,7 @@
 import math
 
 import kit
-from kit import Picture, at, disc, heart, ink, path, radial
+from kit import Picture, at, disc, heart, path, radial
 
 SHADOW = kit.palette.SHADOW
 

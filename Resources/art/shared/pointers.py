@@ -4,7 +4,7 @@ hand.png is 150 x 180 with the fingertip at (44, 16) from its top left: anchor (
 import math
 
 import kit
-from kit import Picture, at, box, disc, ink, linear, oval, path, radial, shadow
+from kit import Picture, at, box, disc, ink, linear, oval, path, shadow
 
 UI = 'stagedeck/PNG/ui/'
 TIP = (44, 16)

@@ -3,7 +3,7 @@
 Each covers the 640 x 960 stage centred in any screen from 3:4 to 9:21 (720 x 1680 points), with an "_h" twin at twice
 the pixels."""
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial, shadow
+from kit import Picture, at, box, clipped, ink, linear, oval, path, radial, shadow
 from kit.palette import CLOTH
 
 W, H = 720, 1680

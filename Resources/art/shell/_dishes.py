@@ -1,6 +1,5 @@
 """The four dishes as the shell shows them, seen from above and centred on the origin, and the badges that say
 whether a dish is packed. The same looks serve the title, the lunch box and the tip bubbles."""
-import math
 
 import kit
 from kit import at, box, clipped, disc, ink, linear, oval, path, radial

@@ -3,7 +3,7 @@
 The panel is 560 x 720. The photo frame (440 x 440) is centred at (280, 290) from the panel's top left; the save and
 share buttons sit on the lower band around y 622, the close button on the top right corner."""
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, path
+from kit import Picture, at, box, clipped, ink, linear, path
 
 ALBUM = 'stagedeck/PNG/album/'
 W, H = 560, 720

@@ -2,7 +2,7 @@
 import math
 
 from . import chance, palette
-from .shade import gloss_arc, highlight, ink, lit, outline, shadow
+from .shade import gloss_arc, highlight, ink, lit, shadow
 from .svg import at, box, clipped, disc, linear, oval, path, radial
 
 S = palette.SHADOW
