@@ -262,8 +262,33 @@ public final class BridgeTest {
         }
     }
 
+    /** The advert service, recording what the game asks of it before answering as a desktop JVM does. */
+    static final class RecordingAds extends AdsManager {
+        @Override public void preLoadAds(int kind) {
+            Recorder.record("preLoadAds", kind);
+            super.preLoadAds(kind);
+        }
+
+        @Override public boolean showAds(int kind) {
+            Recorder.record("showAds", kind);
+            return super.showAds(kind);
+        }
+    }
+
+    // The game hosted as the launch activity hosts it: the start-up caches the more-games page, the loading screen
+    // asks for no advert, and the home screen, once the loading's 6 s are over, asks for the banner.
     private static void theGameRunsInTheEnginesWindow(String resources, String writable) {
+        RecordingSystemFunction platform = new RecordingSystemFunction();
+        new RecordingAds();
+        Recorder.take();
         check("frames run in the window", 3, LaunchActivity.nativeRun(resources, writable, 3));
+        check("the loading screen's calls", List.of("cacheMoreGame"), Recorder.take());
+        int toTheHomeScreen = 480;
+        check("frames run to the home screen", toTheHomeScreen,
+            LaunchActivity.nativeRun(resources, writable, toTheHomeScreen));
+        check("the home screen's calls", List.of("cacheMoreGame", "showAds|8"), Recorder.take());
+        NativeProbe.heard();
+        platform.destroy();
 
         // The start-up names the game's own privacy page, a shipped file, which the opener lets through.
         String page = call("privacyPage");
