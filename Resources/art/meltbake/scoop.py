@@ -5,7 +5,7 @@ import math
 import kit
 from kit import Picture, at, clipped, ink, oval, path, radial
 
-from _melt import CHEESE, CHEESE_EDGE, MASH, MASH_EDGE, PNG
+from _melt import CHEESE, CHEESE_EDGE, MASH, MASH_EDGE, PNG, dollop, peak
 
 D = PNG + '5-6/'
 
@@ -18,12 +18,12 @@ def serving_spoon():
 
 
 def on_spoon():
-    return at(50, 36, path(kit.scatter.blob(42, 28, 9, .2), radial('#fffbe6', MASH, '#f0d27a'), **ink(MASH_EDGE, 2.5)))
+    return at(50, 36, dollop(42, 28, 4))
 
 
 def stretch():
     """Mash hanging from the spoon: a blob at the top (behind the spoon's bowl) tapering into strands."""
-    blob = path(kit.scatter.blob(48, 28, 9, .18), radial('#fffbe6', MASH, '#f0d27a'), **ink(MASH_EDGE, 2.5))
+    blob = dollop(48, 28, 4)
     strands = ''
     for i, x in enumerate((-26, -10, 6, 22)):
         strands += path(f'M{x} 0L{x * .4:.1f} 150', **ink(MASH_EDGE, 11 - i % 2 * 2))
@@ -47,9 +47,7 @@ def portion():
             a = math.tau * k / count + ring * .4
             x, y = rx * math.cos(a), ry * math.sin(a) + lift
             s = 20 - ring * 3
-            out += at(x, y, path(f'M{-s} {s * .25:.1f}Q0 {s:.1f} {s} {s * .1:.1f}', opacity=.4, **ink(MASH_EDGE, 4))
-                      + path(f'M{-s * .7:.1f} {-s * .1:.1f}Q{-s * .2:.1f} {-s * .6:.1f} {s * .4:.1f} {-s * .4:.1f}',
-                             opacity=.85, **ink('#ffffff', 3.5)), rng.uniform(-20, 20))
+            out += at(x, y, peak(s, MASH_EDGE, 4, 3.5, .85), rng.uniform(-20, 20))
     # The mound's own shade along its near, lower edge.
     out += clipped(path(d, '#fff'), at(14, 26, path(d, 'none', opacity=.3, **ink('#c9973a', 22))))
     puddle = kit.scatter.blob(50, 22, 12, .3)
