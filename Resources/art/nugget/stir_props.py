@@ -115,7 +115,7 @@ def tray_crumbs():
     """A deep bed of golden breadcrumbs: soft mounds, toasted flakes among pale ones, the wall's shade on them."""
     rng = kit.chance.rng
     floor = tray_wall(-3)
-    body = path(floor, radial('#fde9b4', '#f2cf82', '#d9a552', cx=.42, cy=.4, r=.8))
+    body = path(floor, radial('#fbe3a0', '#f0c46c', '#d8a04a', cx=.42, cy=.4, r=.8))
     mounds = ''
     for _ in range(16):
         x, y = rng.uniform(40, TRAY_W - 40), rng.uniform(40, TRAY_H - 40)
