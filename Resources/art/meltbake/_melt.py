@@ -3,7 +3,7 @@ the screens' numbers are drawn to, and small containers seen from above."""
 import math
 
 import kit
-from kit import at, box, disc, ink, linear, path, radial
+from kit import at, box, clipped, disc, ink, linear, path, radial
 
 PNG = 'stagedeck/meltbake/PNG/'
 SHADOW = kit.palette.SHADOW
@@ -54,22 +54,46 @@ def cooked_heap(r, count):
 
 
 def mash(r, colour=MASH, swirl=0, specks=()):
-    """Mashed potato filling a disc: creamy with soft ridges; swirl draws stirred streaks, specks adds bits."""
+    """Mashed potato filling a disc: creamy and fluffy, its soft peaks each lit at the top left with a shade below;
+    swirl draws stirred streaks, specks adds bits."""
     rng = kit.chance.rng
-    out = disc(0, 0, r, radial(kit.lighter(colour, .5), colour, kit.darker(colour, .08), cx=.4, cy=.38, r=.75))
-    for i in range(14):
+    out = disc(0, 0, r, radial(kit.lighter(colour, .5), colour, kit.darker(colour, .1), cx=.4, cy=.38, r=.75))
+    shade = kit.darker(colour, .34)
+    peaks = []
+    for _ in range(int(r * r / 260)):
         a = rng.uniform(0, math.tau)
-        dist = rng.uniform(0, r * .8)
-        x, y = dist * math.cos(a), dist * math.sin(a)
-        out += path(f'M{x - 22:.1f} {y:.1f}Q{x:.1f} {y - 14:.1f} {x + 22:.1f} {y:.1f}', opacity=.45,
-                    **ink(kit.darker(colour, .2), 3))
+        dist = r * math.sqrt(rng.uniform(0, 1))
+        peaks.append((dist * math.cos(a), dist * math.sin(a), rng.uniform(14, 26), rng.uniform(-30, 30)))
+    # The far peaks first, so the near ones lie over them.
+    for x, y, s, turn in sorted(peaks, key=lambda p: p[1]):
+        out += at(x, y, peak(s, shade, s * .2, s * .18), turn)
     for i in range(swirl):
         rr = r * (.25 + .6 * i / max(1, swirl))
-        out += path(f'M{-rr:.1f} 0A{rr:.1f} {rr * .9:.1f} 0 0 1 {rr * .7:.1f} {-rr * .6:.1f}', opacity=.5,
-                    **ink('#ffffff', 5))
+        out += path(f'M{-rr:.1f} 0A{rr:.1f} {rr * .9:.1f} 0 0 1 {rr * .7:.1f} {-rr * .6:.1f}', opacity=.45,
+                    **ink(shade, 6))
+        out += path(f'M{-rr:.1f} -5A{rr:.1f} {rr * .9:.1f} 0 0 1 {rr * .7:.1f} {-rr * .6 - 5:.1f}', opacity=.6,
+                    **ink('#ffffff', 4))
     for colours, count, size in specks:
         out += kit.scatter.pepper(r * .8, r * .8, count, colours, size)
     return out + kit.highlight(-r * .35, -r * .4, r * .3, r * .12, opacity=.5)
+
+
+def peak(s, shade, shade_width, light_width, light_opacity=.7):
+    """One soft peak of mash, `s` across: a shade curving under it and a white gleam on its top-left side."""
+    return (path(f'M{-s:.1f} {s * .2:.1f}Q{-s * .2:.1f} {s * .9:.1f} {s:.1f} {s * .1:.1f}', opacity=.4,
+                 **ink(shade, shade_width))
+            + path(f'M{-s * .7:.1f} {-s * .1:.1f}Q{-s * .3:.1f} {-s * .6:.1f} {s * .3:.1f} {-s * .45:.1f}',
+                   opacity=light_opacity, **ink('#ffffff', light_width)))
+
+
+def dollop(rx, ry, peaks):
+    """A lump of mash (on a spoon, hanging from it): a lumpy outline, lit, with a few peaks and a gleam."""
+    rng = kit.chance.rng
+    d = kit.scatter.blob(rx, ry, 9, .2)
+    tops = ''.join(at(rng.uniform(-rx * .55, rx * .55), rng.uniform(-ry * .5, ry * .4), peak(rx * .3, MASH_EDGE, 3, 3, .85),
+                      rng.uniform(-25, 25)) for _ in range(peaks))
+    return (path(d, radial('#fffbe6', MASH, '#f0d27a')) + clipped(path(d, '#fff'), tops) + path(d, **ink(MASH_EDGE, 2.5))
+            + kit.highlight(-rx * .35, -ry * .4, rx * .25, ry * .15, opacity=.6))
 
 
 def grated_cheese(rx, ry, count):

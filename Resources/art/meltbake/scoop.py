@@ -1,9 +1,11 @@
 """Step 4, scooping: the serving spoon (its bowl at the lower right, 95 right of and 45 below the anchor, where the
 code's second dip lands it in the pot), the mash on it, the mash that stretches from it, the plate and a portion."""
-import kit
-from kit import Picture, at, ink, oval, path, radial
+import math
 
-from _melt import MASH, MASH_EDGE, PNG
+import kit
+from kit import Picture, at, clipped, ink, oval, path, radial
+
+from _melt import CHEESE, CHEESE_EDGE, MASH, MASH_EDGE, PNG, dollop, peak
 
 D = PNG + '5-6/'
 
@@ -16,12 +18,12 @@ def serving_spoon():
 
 
 def on_spoon():
-    return at(50, 36, path(kit.scatter.blob(42, 28, 9, .2), radial('#fffbe6', MASH, '#f0d27a'), **ink(MASH_EDGE, 2.5)))
+    return at(50, 36, dollop(42, 28, 4))
 
 
 def stretch():
     """Mash hanging from the spoon: a blob at the top (behind the spoon's bowl) tapering into strands."""
-    blob = path(kit.scatter.blob(48, 28, 9, .18), radial('#fffbe6', MASH, '#f0d27a'), **ink(MASH_EDGE, 2.5))
+    blob = dollop(48, 28, 4)
     strands = ''
     for i, x in enumerate((-26, -10, 6, 22)):
         strands += path(f'M{x} 0L{x * .4:.1f} 150', **ink(MASH_EDGE, 11 - i % 2 * 2))
@@ -34,12 +36,29 @@ def plate():
 
 
 def portion():
-    return at(120, 80, path(kit.scatter.blob(100, 62, 11, .14), radial('#fffbe6', MASH, '#f0cf72', cx=.4, cy=.35),
-                            **ink(MASH_EDGE, 3.5))
-              + ''.join(path(f'M{-60 + i * 30} {-10 + (i % 2) * 18}q15 -14 30 0', opacity=.5, **ink(MASH_EDGE, 3))
-                        for i in range(5))
-              + kit.scatter.pepper(70, 40, 26, ('#4f9a3a', '#3d8a30', '#6cb34a'), (1.5, 3))
-              + kit.highlight(-40, -30, 30, 10, opacity=.6))
+    """A portion of cheesy mash: a fluffy mound in rings of peaks, a pool of melted cheese running down it and herbs on top."""
+    rng = kit.chance.rng
+    d = kit.scatter.blob(100, 62, 11, .12)
+    out = kit.shadow(path(d, kit.palette.SHADOW)) + path(d, radial('#fffbe6', MASH, '#efc969', cx=.4, cy=.35))
+    # Rings of fluffy peaks climbing to the top, each lit at the top left.
+    for ring, (rx, ry, count) in enumerate(((80, 46, 13), (56, 32, 9), (30, 17, 6))):
+        lift = -ring * 9
+        for k in range(count):
+            a = math.tau * k / count + ring * .4
+            x, y = rx * math.cos(a), ry * math.sin(a) + lift
+            s = 20 - ring * 3
+            out += at(x, y, peak(s, MASH_EDGE, 4, 3.5, .85), rng.uniform(-20, 20))
+    # The mound's own shade along its near, lower edge.
+    out += clipped(path(d, '#fff'), at(14, 26, path(d, 'none', opacity=.3, **ink('#c9973a', 22))))
+    puddle = kit.scatter.blob(50, 22, 12, .3)
+    drips = ''.join(path(f'M{x} {y}Q{x + 2} {y + n * .6:.1f} {x} {y + n}', **ink(CHEESE_EDGE, 13))
+                    + path(f'M{x} {y}Q{x + 2} {y + n * .6:.1f} {x} {y + n}', **ink(CHEESE, 9))
+                    for x, y, n in ((-26, -14, 10), (20, -12, 14)))
+    cheese = drips + at(0, -28, path(puddle, radial('#ffe680', CHEESE, '#f2a81c'), **ink(CHEESE_EDGE, 2.5))
+                        + kit.highlight(-12, -5, 14, 5, opacity=.7))
+    herbs = kit.scatter.pepper(60, 30, 34, ('#4f9a3a', '#3d8a30', '#6cb34a'), (1.6, 3.2))
+    return at(120, 84, out + cheese + at(0, -14, herbs) + path(d, **ink(MASH_EDGE, 3.5))
+              + kit.highlight(-44, -26, 26, 9, opacity=.6))
 
 
 def pictures():

@@ -1,5 +1,5 @@
-"""The zip bag of nugget steps 1 and 3, seen from the front: a clear plastic bag whose contents show through, its
-zip along the top, the slider, the bag's shadow and the sign that says "drag the bag".
+"""The zip bag of nugget steps 1 and 3, seen from the front: a frosted plastic bag printed with faint stars, whose
+contents show through, its zip along the top, the slider, the bag's shadow and the sign that says "drag the bag".
 
 Bag space is the bag picture's, 530 x 640 points, y up as the scene file counts it: the body runs from x 20 to 510
 and from y 4 up; the pieces of step 3 roam x 61 to 430, y 14 to 495. The zip lives in a clipped band from y 496 to
@@ -23,7 +23,8 @@ SHADOW = kit.palette.SHADOW
 W, H = 530, 640
 LEFT, RIGHT, BOTTOM, TOP = 20, 510, 4, 632
 PLASTIC = '#e6f4ff'
-PLASTIC_EDGE = '#8fb9d6'
+PLASTIC_EDGE = '#6fa3cc'
+PRINT = '#9cc9ea'
 ZIP = '#49a8e0'
 FROST = '#f7fbff'
 INSIDE = '#7d93a8'
@@ -38,24 +39,36 @@ def body_path():
 
 
 def back():
-    """The back wall: faintly tinted, lit from the top left, with the fold of the bottom gusset."""
+    """The back wall: milky plastic, lit from the top left, printed with a faint pattern of stars and dots that shows
+    through, and the fold of the bottom gusset. It is clear enough for the contents, but reads as a bag on any cloth."""
     d = body_path()
-    fill = linear((0, (kit.lighter(PLASTIC, .5), .55)), (1, (PLASTIC, .42)), x2=.4)
-    gusset = path(f'M{LEFT + 30} {H - 40}Q{(LEFT + RIGHT) / 2} {H - 62} {RIGHT - 30} {H - 40}', opacity=.5,
-                  **ink(PLASTIC_EDGE, 3))
-    return path(d, fill) + gusset + path(d, **ink(PLASTIC_EDGE, 4.5))
+    fill = linear((0, ('#ffffff', .86)), (.55, (PLASTIC, .8)), (1, (kit.darker(PLASTIC, .06), .82)), x2=.45)
+    rng = kit.chance.rng
+    print_ = ''
+    for row, y in enumerate(range(H - TOP + 60, H - BOTTOM - 20, 70)):
+        for x in range(LEFT + 40 + (row % 2) * 35, RIGHT - 20, 70):
+            if (row + x // 70) % 2:
+                print_ += at(x, y, path(kit.rounded_star(11, 5.5), PRINT, opacity=.55), rng.uniform(-20, 20))
+            else:
+                print_ += disc(x, y, 5, PRINT, opacity=.5)
+    gusset = (path(f'M{LEFT + 30} {H - 40}Q{(LEFT + RIGHT) / 2} {H - 62} {RIGHT - 30} {H - 40}', opacity=.8,
+                   **ink(PLASTIC_EDGE, 3.5))
+              + path(f'M{LEFT + 34} {H - 34}Q{(LEFT + RIGHT) / 2} {H - 55} {RIGHT - 34} {H - 34}', opacity=.7,
+                     **ink('#ffffff', 3)))
+    return (blurred(path(d, SHADOW), 3, .12) + path(d, fill) + clipped(path(d, '#fff'), print_) + gusset
+            + path(d, **ink(PLASTIC_EDGE, 5)))
 
 
 def front():
     """The front film over the contents: white streaks of light and a bright rim, the rest clear."""
     d = body_path()
-    streaks = (path(f'M{LEFT + 60} {H - 150}L{LEFT + 150} {H - 470}', opacity=.45, **ink('#ffffff', 16))
-               + path(f'M{LEFT + 100} {H - 120}L{LEFT + 170} {H - 360}', opacity=.35, **ink('#ffffff', 7))
-               + path(f'M{RIGHT - 60} {H - 90}L{RIGHT - 30} {H - 250}', opacity=.3, **ink('#ffffff', 10)))
+    streaks = (path(f'M{LEFT + 60} {H - 150}L{LEFT + 150} {H - 470}', opacity=.6, **ink('#ffffff', 18))
+               + path(f'M{LEFT + 100} {H - 120}L{LEFT + 170} {H - 360}', opacity=.5, **ink('#ffffff', 8))
+               + path(f'M{RIGHT - 60} {H - 90}L{RIGHT - 30} {H - 250}', opacity=.45, **ink('#ffffff', 11)))
     shine = kit.highlight(LEFT + 120, H - 420, 70, 22, turn=-70, opacity=.5)
-    rim = path(d, opacity=.6, **ink('#ffffff', 2.5))
+    rim = path(d, opacity=.8, **ink('#ffffff', 3), transform='translate(3 3) scale(.99)')
     # The bag's edge over the zip band too, so the strips sliding there need no edge of their own.
-    return clipped(path(d, '#ffffff'), streaks + shine) + path(d, **ink(PLASTIC_EDGE, 4.5)) + rim
+    return clipped(path(d, '#ffffff'), streaks + shine) + path(d, **ink(PLASTIC_EDGE, 5)) + rim
 
 
 def seam(flip):

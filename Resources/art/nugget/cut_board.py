@@ -13,7 +13,7 @@ import math
 import re
 
 import kit
-from kit import Picture, at, blurred, box, clipped, disc, ink, linear, oval, path, polygon
+from kit import Picture, at, blurred, box, clipped, disc, ink, linear, oval, path, polygon, radial
 
 from piece import dressed, outline, piece
 
@@ -227,7 +227,21 @@ def line(length, vertical):
 
 
 def bowl():
-    return at(200, 200, kit.props.bowl(170, '#ffb3c9'))
+    """A deep glazed bowl, teal outside with a ring of white dots and cream inside, so the pink pieces stand out on the
+    pink cloth; its inside is lit on the far side, its wall shades the near one."""
+    r, colour, inside = 170, kit.palette.TEAL, '#fff4e2'
+    edge = kit.darker(colour, .4)
+    inner = r * .82
+    out = kit.shadow(disc(0, 0, r, SHADOW)) + disc(0, 0, r, kit.lit(colour, r=.95), **ink(edge, 5))
+    out += ''.join(at(0, 0, disc(r * .91, 0, 5.5, '#ffffff', opacity=.9), a) for a in range(0, 360, 15))
+    out += disc(0, 0, inner + 9, kit.lighter(colour, .7), **ink(edge, 3))
+    out += disc(0, 0, inner, radial(kit.darker(inside, .1), inside, kit.lighter(inside, .6), cx=.62, cy=.66, r=.75),
+                **ink(kit.darker(colour, .2), 2.5))
+    # The sloping inner wall down to a flat floor; the wall's shade falls on the near, top-left side.
+    out += disc(8, 10, r * .6, kit.lighter(inside, .5), opacity=.8)
+    out += disc(8, 10, r * .6, 'none', opacity=.25, **ink(kit.darker(inside, .3), 3))
+    out += clipped(disc(0, 0, inner, '#fff'), disc(14, 16, inner, 'none', opacity=.28, **ink(kit.darker(inside, .5), 34)))
+    return at(200, 200, out + kit.gloss_arc(r * .955, 7, .8) + kit.highlight(r * .5, r * .5, 20, 7, turn=-45, opacity=.45))
 
 
 def bowl_shadow():

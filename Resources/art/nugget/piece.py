@@ -106,12 +106,16 @@ def _specks(rng, w, h, count, colours, size):
                    for x, y in _spots(rng, w * .48, h * .48, count))
 
 
-def _crumbs(rng, w, h, colours, size):
-    """Breadcrumbs, more on a bigger piece."""
+def _crumbs(rng, w, h, colours, size, shade=None):
+    """Breadcrumbs, more on a bigger piece; with a shade, each crumb casts a little one to the lower right, so the
+    coat looks coarse."""
     out = ''
     for x, y in _spots(rng, w * .5, h * .5, int(w * h / 30)):
         rx, ry = rng.uniform(*size), rng.uniform(size[0] * .7, size[1] * .75)
-        out += at(x, y, oval(0, 0, rx, ry, rng.choice(colours), opacity=.9), rng.uniform(0, 180))
+        turn = rng.uniform(0, 180)
+        if shade:
+            out += at(x + rx * .35, y + ry * .5, oval(0, 0, rx, ry, shade, opacity=.45), turn)
+        out += at(x, y, oval(0, 0, rx, ry, rng.choice(colours), opacity=.9), turn)
     return out
 
 
@@ -144,7 +148,8 @@ def _look(state, rng, d, w, h):
     if state == 'battered':
         return (radial('#fff4c8', BATTER, '#e3b964', cx=.35, cy=.3, r=.85), _drips(rng, w, h), '#c08f3a', .9)
     if state == 'crumbed':
-        texture = _crumbs(rng, w, h, ('#fff2c4', '#f7dc9c', '#e6bd6e', '#d9aa58'), (1.4, 3.6))
+        texture = _crumbs(rng, w, h, ('#fffbe8', '#fff2c4', '#f7dc9c', '#e6bd6e', '#d9aa58', '#c98f3e'), (1.4, 3.8),
+                          '#a8742e')
         return radial('#fbe6b0', CRUMB, '#deb46a', cx=.35, cy=.3, r=.85), texture, '#b88a44', .35
     body, crust = FRIED[state]
     texture = (_crumbs(rng, w, h, (kit.lighter(body, .5), kit.lighter(body, .2), body, crust), (1.5, 3.8))

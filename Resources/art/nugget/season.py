@@ -103,6 +103,14 @@ def flour_heap(rx, ry, specks=0, salt=0):
     if salt:
         texture += at(0, -ry * .45, kit.scatter.pepper(rx * .8, ry * .4, salt, SALT_SPECKS, (1.5, 2.8)))
     fill = radial('#ffffff', FLOUR, '#eadcc6', cx=.4, cy=.2, r=.9)
+    # Soft powdery lumps, each lit on top with a shade under it, so the heap looks like loose flour.
+    rng = kit.chance.rng
+    lumps = ''
+    for _ in range(int(rx * ry / 700)):
+        x, y = rng.uniform(-rx * .85, rx * .85), -rng.uniform(.1, .85) * ry
+        w = rng.uniform(.08, .16) * rx
+        lumps += oval(x + w * .15, y + w * .35, w, w * .45, '#d9c6a8', opacity=.45) + oval(x, y, w * .8, w * .35, '#ffffff', opacity=.8)
+    texture = blurred(lumps, 2.5, .9) + texture
     return (path(d, fill) + clipped(path(d, '#ffffff'), texture + kit.highlight(-rx * .3, -ry * .7, rx * .3, ry * .1))
             + path(d, **ink('#d9c6a8', 3.5)))
 

@@ -4,9 +4,9 @@ anchor point (0.3, 0.71)."""
 import math
 
 import kit
-from kit import Picture, at, box, clipped, disc, ink, linear, oval, path, radial
+from kit import Picture, at, blurred, box, clipped, disc, ink, linear, oval, path, radial
 
-from _stir import TRAY_H, TRAY_W, tray_wall
+from _stir import TRAY_H, TRAY_W, TRAY_WALL, grown, to_picture, tray_wall
 
 DIR = 'stagedeck/PNG/Chicken_Nuggets/11-16/'
 SHADOW = kit.palette.SHADOW
@@ -16,6 +16,7 @@ BASKET_W, BASKET_H = 500, 520
 SCOOP = (150, 151)
 SCOOP_R = 135
 STEEL = '#b9c6d6'
+TRAY_FLOOR = '#fff1dc'
 CRUMB_COLOURS = ('#fff2c4', '#f7dc9c', '#e6bd6e', '#d9aa58', '#c98f3e')
 
 
@@ -94,26 +95,66 @@ def crumbs_in_bag():
 
 
 def tray():
-    """A baking tray whose inner wall is the physics wall the pieces bump against."""
-    colour = '#c7d2e0'
+    """A glazed baking dish in warm orange whose inner wall is the physics wall the pieces bump against: a broad rim
+    with a ring of white dots, a cream floor lit on the far side and the wall's shade along the near one."""
+    colour = '#ff9a3c'
     edge = kit.darker(colour, .4)
     rim = tray_wall(22)
-    out = kit.shadow(path(rim, SHADOW)) + path(rim, linear(kit.lighter(colour, .6), colour, kit.darker(colour, .1), x2=.5),
-                                               **ink(edge, 4.5))
-    out += path(tray_wall(0), linear(kit.darker(colour, .12), kit.lighter(colour, .3), x2=.6), **ink(edge, 3))
-    out += path(tray_wall(14), 'none', opacity=.6, **ink('#ffffff', 3))
+    out = kit.shadow(path(rim, SHADOW)) + path(rim, linear(kit.lighter(colour, .45), colour, kit.darker(colour, .12), x2=.5),
+                                               **ink(edge, 5))
+    out += path(tray_wall(15), 'none', opacity=.5, **ink('#ffffff', 3))
+    out += ''.join(disc(x, y, 4.2, '#fff6e6', opacity=.9) for x, y in along(tray_wall_points(11), 46))
+    floor = tray_wall(0)
+    out += path(floor, linear(kit.darker(TRAY_FLOOR, .12), TRAY_FLOOR, kit.lighter(TRAY_FLOOR, .5), x2=.6), **ink(edge, 3.5))
+    # The wall's own shade on the floor, along the top left where the light comes over it.
+    out += clipped(path(floor, '#fff'), path(floor, 'none', opacity=.25, transform='translate(12 14)', **ink(edge, 26)))
     return out
 
 
 def tray_crumbs():
+    """A deep bed of golden breadcrumbs: soft mounds, toasted flakes among pale ones, the wall's shade on them."""
     rng = kit.chance.rng
     floor = tray_wall(-3)
-    body = path(floor, radial('#fbe6b0', '#f0cf86', '#dcae62', cx=.4, cy=.35, r=.8))
-    body += at(TRAY_W / 2, TRAY_H / 2, kit.scatter.crumbs(215, 150, 1300, CRUMB_COLOURS, (1.6, 4.5), .95))
-    body += ''.join(at(rng.uniform(60, 450), rng.uniform(60, 340), oval(0, 0, rng.uniform(20, 40), rng.uniform(8, 14),
-                                                                       '#ffffff', opacity=.18), rng.uniform(-30, 30))
-                    for _ in range(6))
+    body = path(floor, radial('#fbe3a0', '#f0c46c', '#d8a04a', cx=.42, cy=.4, r=.8))
+    mounds = ''
+    for _ in range(16):
+        x, y = rng.uniform(40, TRAY_W - 40), rng.uniform(40, TRAY_H - 40)
+        rx, ry, turn = rng.uniform(40, 80), rng.uniform(22, 40), rng.uniform(-25, 25)
+        mounds += at(x + 10, y + 12, oval(0, 0, rx, ry, '#a86a2a', opacity=.3), turn)
+        mounds += at(x, y, oval(0, 0, rx * .8, ry * .7, '#fff6d8', opacity=.55), turn)
+    body += blurred(mounds, 9, .6)
+    body += at(TRAY_W / 2, TRAY_H / 2, kit.scatter.crumbs(228, 168, 2200, CRUMB_COLOURS, (1.6, 4.8), .95))
+    body += at(TRAY_W / 2, TRAY_H / 2, kit.scatter.crumbs(228, 168, 420, ('#b8722c', '#c98636', '#a9652a'), (1.4, 3.4), .85))
+    for _ in range(120):
+        x, y = rng.uniform(24, TRAY_W - 24), rng.uniform(24, TRAY_H - 24)
+        s = rng.uniform(4, 7.5)
+        flake = kit.scatter.blob(s, s * .65, 6, .35)
+        body += at(x, y, path(flake, rng.choice(('#f6d58e', '#e9b863', '#d79a48', '#fbe3a8')))
+                   + path(flake, opacity=.5, transform='translate(1 1.5)', **ink('#b87a34', 1)), rng.uniform(0, 180))
+    body += path(floor, 'none', opacity=.3, transform='translate(10 12)', **ink('#8a5418', 22))
     return clipped(path(floor, '#fff'), body)
+
+
+def tray_wall_points(by):
+    """The tray's wall pushed out by `by`, as picture points."""
+    return to_picture(grown(TRAY_WALL, by), TRAY_W, TRAY_H)
+
+
+def along(points, count):
+    """`count` points evenly spaced along a closed polyline."""
+    seg = [(points[i], points[(i + 1) % len(points)]) for i in range(len(points))]
+    lengths = [math.dist(a, b) for a, b in seg]
+    total = sum(lengths)
+    out = []
+    for k in range(count):
+        d = total * k / count
+        for (a, b), n in zip(seg, lengths):
+            if d <= n:
+                t = d / n if n else 0
+                out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+                break
+            d -= n
+    return out
 
 
 def basket():
