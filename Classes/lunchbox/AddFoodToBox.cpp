@@ -11,7 +11,6 @@
 #include "list/IconListCrossManager.h"
 #include "picture/ImgCrossManager.h"
 #include "registry/MainScene.h"
-#include "shapes/ZRRect.h"
 
 #include "action/Composite.h"
 #include "action/Instant.h"
@@ -186,30 +185,10 @@ void AddFoodToBox::dishArrived(const std::string& dish, Beat landing)
             fingerPrompt, PlinthHelper::getLocationPosByOtherNode(fingerPrompt, entering, kAnchor),
             PlinthHelper::getLocationPosByOtherNode(fingerPrompt, box, kAnchor), kHintSeconds);
     }
-    TouchMoveComponent* drag = dragIntoBox(entering, box);
-    if (!drag) {
-        return;
+    if (TouchMoveComponent* drag = dragOnto(entering, box, [this, landing] { (this->*landing)(); })) {
+        drag->addListners(ComponentTouchBegan,
+                          [entering](ZRComponent*, OperateListner*) { entering->stopAllActions(); });
     }
-    drag->addListners(ComponentTouchBegan, [entering](ZRComponent*, OperateListner*) { entering->stopAllActions(); });
-    drag->addListners(ComponentTouchEnd, [this, landing](ZRComponent* component, OperateListner*) {
-        log("ComponentTouchEnd");
-        component->setEnabled(false);
-        (this->*landing)();
-    });
-}
-
-TouchMoveComponent* AddFoodToBox::dragIntoBox(Node* dish, Node* target)
-{
-    auto* drag = TouchMoveComponent::create();
-    if (!drag) {
-        return nullptr;
-    }
-    dish->addComponent(drag);
-    drag->setMoveType(MoveComponentType::DragToTarget);
-    drag->setTarget(ZRRect::create(PlinthHelper::getNodeRectInWorld(target)));
-    drag->setBrintTop(true);
-    drag->addListners(ComponentTouchBegan, [this](ZRComponent*, OperateListner*) { stopPrompt(); });
-    return drag;
 }
 
 void AddFoodToBox::addCompoent()
@@ -219,12 +198,7 @@ void AddFoodToBox::addCompoent()
     if (!bowl || !target) {
         return;
     }
-    if (TouchMoveComponent* drag = dragIntoBox(bowl, target)) {
-        drag->addListners(ComponentTouchEnd, [](ZRComponent* component, OperateListner*) {
-            log("ComponentTouchEnd");
-            component->setEnabled(false);
-        });
-    }
+    dragOnto(bowl, target);
 }
 
 void AddFoodToBox::landCorn()

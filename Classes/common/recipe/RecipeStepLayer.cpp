@@ -3,7 +3,6 @@
 #include "effects/ActionHelper.h"
 #include "helpers/PlinthHelper.h"
 #include "helpers/SoundPlayer.h"
-#include "shapes/ZRRect.h"
 
 #include "particles/ParticleSystem.h"
 #include "render/TextureCache.h"
@@ -60,20 +59,6 @@ void RecipeStepLayer::hintBob(Node* target)
     fingerPrompt->setPosition(handPointAt(target));
     fingerPrompt->setVisible(true);
     fingerPrompt->runAction(ActionHelper::createUpDownPrompt());
-}
-
-TouchMoveComponent* RecipeStepLayer::dragOnto(Node* prop, Node* target, MoveComponentType type)
-{
-    auto* drag = TouchMoveComponent::create();
-    if (!drag) {
-        return nullptr;
-    }
-    prop->addComponent(drag);
-    drag->setMoveType(type);
-    drag->setTarget(ZRRect::create(PlinthHelper::getNodeRectInWorld(target)));
-    drag->setBrintTop(true);
-    drag->addListners(ComponentTouchBegan, [this](ZRComponent*, OperateListner*) { stopPrompt(); });
-    return drag;
 }
 
 TouchNodeComponent* RecipeStepLayer::tapOn(Node* prop)

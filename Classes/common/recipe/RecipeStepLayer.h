@@ -5,7 +5,6 @@
 //
 //     class MakeCornStep2Layer : public DynClass<MakeCornStep2Layer, RecipeStepLayer> { ... };
 
-#include "components/TouchMoveComponent.h"
 #include "components/TouchNodeComponent.h"
 #include "recipe/SceneStepLayer.h"
 
@@ -51,9 +50,6 @@ protected:
     // The hand bobs over a node's anchor point.
     void hintBob(qe::Node* target);
 
-    // A drag component on `prop` with the world rectangle of `target` as its only target, bring-to-top on.
-    // Touch began stops the hint.
-    TouchMoveComponent* dragOnto(qe::Node* prop, qe::Node* target, MoveComponentType type);
     // A tap component on `prop`; touch began stops the hint.
     TouchNodeComponent* tapOn(qe::Node* prop);
 
