@@ -28,7 +28,6 @@ const ClassRegistration<AddFoodToBox> registration{"AddFoodToBox"};
 const RegistHelp listed("AddFoodToBox", [] { return AddFoodToBox::create(); });
 
 const std::string kMusic = "sound/milk.mp3";
-const std::string kFlyInSound = "sound/general/ingredients_fly_in.mp3";
 const std::string kOpenSound = "sound/choose.mp3";
 const std::string kDoneSound = "sound/done.mp3";
 const std::string kSparkle = "particles/decorateParticle.plist";
@@ -90,7 +89,7 @@ void AddFoodToBox::showUI()
 
 void AddFoodToBox::boxArrived()
 {
-    SoundPlayer::getInstance()->playEffect(kFlyInSound);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     node("box_close")->setVisible(false);
     node("box_open")->setVisible(true);
     SoundPlayer::getInstance()->playEffect(kOpenSound);

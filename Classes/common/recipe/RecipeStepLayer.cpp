@@ -9,7 +9,6 @@
 
 using namespace qe;
 
-const std::string RecipeStepLayer::flyInSound = "sound/general/ingredients_fly_in.mp3";
 const std::string RecipeStepLayer::finishParticles = "particles/finish.plist";
 const std::string RecipeStepLayer::doneSound = "sound/done.mp3";
 

@@ -25,7 +25,6 @@ public:
     static constexpr float kFinishDelay = 2.3f;
     // The class that draws the menu overlay, built by name so that no recipe screen has to know it.
     static constexpr const char* kOverlayClass = "UILayer";
-    static const std::string flyInSound;
     static const std::string finishParticles;
     static const std::string doneSound;
 
