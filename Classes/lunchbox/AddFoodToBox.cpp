@@ -11,7 +11,6 @@
 #include "list/IconListCrossManager.h"
 #include "picture/ImgCrossManager.h"
 #include "registry/MainScene.h"
-#include "shapes/ZRRect.h"
 
 #include "action/Composite.h"
 #include "action/Instant.h"
@@ -29,7 +28,6 @@ const ClassRegistration<AddFoodToBox> registration{"AddFoodToBox"};
 const RegistHelp listed("AddFoodToBox", [] { return AddFoodToBox::create(); });
 
 const std::string kMusic = "sound/milk.mp3";
-const std::string kFlyInSound = "sound/general/ingredients_fly_in.mp3";
 const std::string kOpenSound = "sound/choose.mp3";
 const std::string kDoneSound = "sound/done.mp3";
 const std::string kSparkle = "particles/decorateParticle.plist";
@@ -91,7 +89,7 @@ void AddFoodToBox::showUI()
 
 void AddFoodToBox::boxArrived()
 {
-    SoundPlayer::getInstance()->playEffect(kFlyInSound);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     node("box_close")->setVisible(false);
     node("box_open")->setVisible(true);
     SoundPlayer::getInstance()->playEffect(kOpenSound);
@@ -186,30 +184,10 @@ void AddFoodToBox::dishArrived(const std::string& dish, Beat landing)
             fingerPrompt, PlinthHelper::getLocationPosByOtherNode(fingerPrompt, entering, kAnchor),
             PlinthHelper::getLocationPosByOtherNode(fingerPrompt, box, kAnchor), kHintSeconds);
     }
-    TouchMoveComponent* drag = dragIntoBox(entering, box);
-    if (!drag) {
-        return;
+    if (TouchMoveComponent* drag = dragOnto(entering, box, [this, landing] { (this->*landing)(); })) {
+        drag->addListners(ComponentTouchBegan,
+                          [entering](ZRComponent*, OperateListner*) { entering->stopAllActions(); });
     }
-    drag->addListners(ComponentTouchBegan, [entering](ZRComponent*, OperateListner*) { entering->stopAllActions(); });
-    drag->addListners(ComponentTouchEnd, [this, landing](ZRComponent* component, OperateListner*) {
-        log("ComponentTouchEnd");
-        component->setEnabled(false);
-        (this->*landing)();
-    });
-}
-
-TouchMoveComponent* AddFoodToBox::dragIntoBox(Node* dish, Node* target)
-{
-    auto* drag = TouchMoveComponent::create();
-    if (!drag) {
-        return nullptr;
-    }
-    dish->addComponent(drag);
-    drag->setMoveType(MoveComponentType::DragToTarget);
-    drag->setTarget(ZRRect::create(PlinthHelper::getNodeRectInWorld(target)));
-    drag->setBrintTop(true);
-    drag->addListners(ComponentTouchBegan, [this](ZRComponent*, OperateListner*) { stopPrompt(); });
-    return drag;
 }
 
 void AddFoodToBox::addCompoent()
@@ -219,12 +197,7 @@ void AddFoodToBox::addCompoent()
     if (!bowl || !target) {
         return;
     }
-    if (TouchMoveComponent* drag = dragIntoBox(bowl, target)) {
-        drag->addListners(ComponentTouchEnd, [](ZRComponent* component, OperateListner*) {
-            log("ComponentTouchEnd");
-            component->setEnabled(false);
-        });
-    }
+    dragOnto(bowl, target);
 }
 
 void AddFoodToBox::landCorn()

@@ -54,7 +54,6 @@ private:
     void bringDish();
     void enter(const std::string& dish, Beat landing);
     void dishArrived(const std::string& dish, Beat landing);
-    TouchMoveComponent* dragIntoBox(qe::Node* dish, qe::Node* target);
     void landCorn();
     void landChicken();
     void landCheesy();

@@ -43,7 +43,6 @@ const RegistHelp listed("EatLayer", [] { return EatLayer::create(); });
 const std::string kDecoratedCorn = "cron.png";
 const std::string kBite = "png/eat.png";
 const std::string kDecorationBiteParticles = "biting.plist";
-const std::string kFlyIn = "sound/general/ingredients_fly_in.mp3";
 const std::string kOpenSound = "sound/choose.mp3";
 const std::string kOpenVoice = "sound/quillfarevoice over/eat page.mp3";
 const std::string kDrinkLoop = "stagedeck/sound/Drink 2.mp3";
@@ -172,7 +171,7 @@ void EatLayer::onEnterTransitionDidFinish()
         eatAgainPosition = again->position();
         again->setVisible(false);
     }
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     const std::pair<const char*, ShowDirection> buttons[] = {
         {"btn_home", ShowDirection::Left}, {"btn_camer", ShowDirection::Right}, {"btn_pre", ShowDirection::Left}};
     bool lastFlies = false;
@@ -212,7 +211,7 @@ void EatLayer::showFood()
         return;
     }
     box->setVisible(true);
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     ActionHelper::showBezier(
         box, box->position(), ShowDirection::Right, [this] { boxArrived(); }, kBoxFlight);
     auto* tap = TouchNodeComponent::create();
@@ -252,7 +251,7 @@ void EatLayer::openBox(ZRComponent* tap)
 void EatLayer::initFood()
 {
     checker->setEnabled(false);
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     if (Node* box = node("box")) {
         box->setVisible(true);
     }
@@ -464,7 +463,7 @@ void EatLayer::checkEnd()
         return;
     }
     studioLayer->playNodeSound("eat_again");
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     ActionHelper::showBackInOut(again, eatAgainPosition, ShowDirection::Top, nullptr, kButtonFlight);
     again->setVisible(true);
     again->setEnabled(true);

@@ -51,7 +51,6 @@ public:
     void playVoice();
     void caculteEat(float dt);
 
-    CheckEatPercent* eatenShare() const { return checker.get(); }
     const std::vector<qe::Ref<EatSprite>>& foods() const { return eatSprites; }
     const char* className() const override { return "EatLayer"; }
 

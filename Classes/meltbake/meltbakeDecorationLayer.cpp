@@ -40,7 +40,6 @@ namespace {
 const RegistHelp listed("meltbakeDecorationLayer", [] { return meltbakeDecorationLayer::create(); });
 
 const std::string kMarker = "ui/ui/dec_cheese.png";
-const std::string kFlyIn = "sound/general/ingredients_fly_in.mp3";
 const std::string kSelect = "sound/select.mp3";
 const std::string kChoose = "sound/choose.mp3";
 const std::string kReset = "sound/7.reset.mp3";
@@ -179,7 +178,7 @@ void meltbakeDecorationLayer::onExitTransitionDidStart()
 
 void meltbakeDecorationLayer::introduce()
 {
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     Director::getInstance()->eventDispatcher()->setEnabled(false);
     eatContainer = node("eatContainer");
     Node* plate = node("plate");
@@ -188,7 +187,7 @@ void meltbakeDecorationLayer::introduce()
         plate, plate->position(), ShowDirection::Left,
         [this] {
             eatContainer->runAction(ActionHelper::getScaleBtnAction());
-            SoundPlayer::getInstance()->playEffect(kFlyIn);
+            SoundPlayer::getInstance()->playEffect(flyInSound);
         },
         kArcIn);
     ActionHelper::delayFunc(kButtonsDelay, this, [this] {

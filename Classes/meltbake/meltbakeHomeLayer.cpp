@@ -22,7 +22,6 @@ namespace {
 const RegistHelp listed("meltbakeHomeLayer", [] { return meltbakeHomeLayer::create(); });
 
 const std::string kMusic = "sound/old-time-memories.mp3";
-const std::string kFlyIn = "sound/general/ingredients_fly_in.mp3";
 const std::string kStickIn = "sound/general/award stick_in.mp3";
 constexpr float kArcIn = 1.25f;
 constexpr float kFoodZoom = 1.4f;
@@ -94,7 +93,7 @@ void meltbakeHomeLayer::showFood()
     ActionHelper::showBezier(food, food->position(), ShowDirection::Left, nullptr, kArcIn);
     food->setScale(s * kFoodZoom);
     food->runAction(ScaleTo::create(kArcIn, s));
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
 }
 
 void meltbakeHomeLayer::showSides()
@@ -104,7 +103,7 @@ void meltbakeHomeLayer::showSides()
         ActionHelper::showBackOut(n, n->position(), side, nullptr, kSideIn);
         n->setVisible(true);
     }
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
 }
 
 void meltbakeHomeLayer::showLight()
@@ -136,7 +135,7 @@ void meltbakeHomeLayer::showLogo()
 
 void meltbakeHomeLayer::showButtons()
 {
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     Node* play = node("btn_play");
     play->setRotation(-kPlaySpin);
     play->setScale(0);

@@ -78,7 +78,7 @@ void meltbakePressLayer::showColander()
     ActionHelper::showBezier(colander, colander->position(), ShowDirection::Left, nullptr, kArcIn);
     colander->setScale(s * kColanderZoom);
     colander->runAction(ScaleTo::create(kArcIn, s));
-    SoundPlayer::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     ActionHelper::delayFunc(kArcIn, this, [this] { showSpoon(); });
 }
 

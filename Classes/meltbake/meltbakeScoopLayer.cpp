@@ -36,7 +36,6 @@ const ClassRegistration<meltbakeScoopLayer> registration{"meltbakeScoopLayer"};
 
 const std::string kSpoonMash = "meltbake/PNG/5-6/mashdpotatoes2.png";
 const std::string kLiftSound = "sound/lasi.mp3";
-const std::string kFlyIn = "sound/general/ingredients_fly_in.mp3";
 constexpr float kHandIn = 1.0f;
 constexpr float kPlateIn = 0.9f;
 constexpr float kNextIn = 1.1f;
@@ -112,7 +111,7 @@ void meltbakeScoopLayer::hintScoop()
 
 void meltbakeScoopLayer::showSpoon()
 {
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     Node* hand = node("hand");
     ActionHelper::showBackOut(
         hand, hand->position(), ShowDirection::Right,
@@ -242,7 +241,7 @@ void meltbakeScoopLayer::touchEnd(Widget* widget)
 
 void meltbakeScoopLayer::showPlate()
 {
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     Node* plate = node("plate");
     ActionHelper::showBackOut(
         plate, plate->position(), ShowDirection::Left, [this] { dragToPlate(&meltbakeScoopLayer::serve); }, kPlateIn);

@@ -336,14 +336,7 @@ void MakeNugStep2Layer::addCompoent()
     if (!target) {
         return;
     }
-    TouchMoveComponent* drag = dragOnto(node("bowl"), target, MoveComponentType::DragToTarget);
-    if (!drag) {
-        return;
-    }
-    drag->addListners(ComponentTouchEnd, [](ZRComponent* drag, OperateListner*) {
-        log("ComponentTouchEnd");
-        drag->setEnabled(false);
-    });
+    dragOnto(node("bowl"), target);
 }
 
 std::vector<Vec2> MakeNugStep2Layer::cutPoints(const std::string& knife) const

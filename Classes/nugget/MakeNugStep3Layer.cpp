@@ -288,12 +288,7 @@ void MakeNugStep3Layer::dragWon()
 
 void MakeNugStep3Layer::addCompoent()
 {
-    if (TouchMoveComponent* drag = dragOnto(node("bowl"), node("machine_rotate"), MoveComponentType::DragToTarget)) {
-        drag->addListners(ComponentTouchEnd, [](ZRComponent* component, OperateListner*) {
-            log("ComponentTouchEnd");
-            component->setEnabled(false);
-        });
-    }
+    dragOnto(node("bowl"), node("machine_rotate"));
 }
 
 void MakeNugStep3Layer::leave()

@@ -15,7 +15,6 @@
 #include "action/Look.h"
 #include "action/Motion.h"
 #include "action/Transform.h"
-#include "core/Log.h"
 #include "particles/ParticleSystem.h"
 #include "render/ClippingNode.h"
 
@@ -376,15 +375,7 @@ void MakeNugStep4Layer::bagArrived()
 
 void MakeNugStep4Layer::showNextCompoent()
 {
-    TouchMoveComponent* drag = dragOnto(node("breadcrum"), node("salve"), MoveComponentType::DragToTarget);
-    if (!drag) {
-        return;
-    }
-    drag->addListners(ComponentTouchEnd, [this](ZRComponent* drag, OperateListner*) {
-        log("ComponentTouchEnd");
-        drag->setEnabled(false);
-        pourCrumbs();
-    });
+    dragOnto(node("breadcrum"), node("salve"), [this] { pourCrumbs(); });
 }
 
 // The crumbs seen in the bag slide out of a copy clipped to their own shape as the bag empties.

@@ -13,7 +13,6 @@
 #include "action/Look.h"
 #include "action/Motion.h"
 #include "action/Transform.h"
-#include "core/Log.h"
 #include "particles/ParticleSystem.h"
 #include "physics/PhysicsBody.h"
 #include "physics/PhysicsWorld.h"
@@ -496,15 +495,7 @@ void MakeNugStep5Layer::dropBasketOnTray(Callback dropped)
 {
     Node* basket = node("sifter");
     basket->removeAllComponents();
-    TouchMoveComponent* drag = dragOnto(basket, node("salve"), MoveComponentType::DragToTarget);
-    if (!drag) {
-        return;
-    }
-    drag->addListners(ComponentTouchEnd, [dropped = std::move(dropped)](ZRComponent* drag, OperateListner*) {
-        log("ComponentTouchEnd");
-        drag->setEnabled(false);
-        dropped();
-    });
+    dragOnto(basket, node("salve"), std::move(dropped));
 }
 
 void MakeNugStep5Layer::carryAway()

@@ -170,15 +170,7 @@ void MakeNugStep6Layer::addCompoent()
 {
     Node* basket = node("sifter");
     basketStart = basket->position();
-    TouchMoveComponent* drag = dragOnto(basket, node("pot"), MoveComponentType::DragToTarget);
-    if (!drag) {
-        return;
-    }
-    drag->addListners(ComponentTouchEnd, [this](ZRComponent* drag, OperateListner*) {
-        log("ComponentTouchEnd");
-        drag->setEnabled(false);
-        tipIntoPot();
-    });
+    dragOnto(basket, node("pot"), [this] { tipIntoPot(); });
 }
 
 void MakeNugStep6Layer::tipIntoPot()

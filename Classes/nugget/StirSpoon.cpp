@@ -3,7 +3,7 @@
 #include "effects/ActionHelper.h"
 #include "helpers/PlinthHelper.h"
 #include "helpers/SoundPlayer.h"
-#include "recipe/RecipeStepLayer.h"
+#include "screens/BaseStepLayer.h"
 
 #include "particles/ParticleSystem.h"
 #include "render/Sprite.h"
@@ -41,7 +41,7 @@ void StirSpoon::bring(BaseStepLayer* screen, Node* hand, Node* spoon, Node* bowl
     bowl->setVisible(true);
     wire();
     spoon->setLocalZOrder(kSpoonZOrder);
-    SoundPlayer::getInstance()->playEffect(RecipeStepLayer::flyInSound);
+    SoundPlayer::getInstance()->playEffect(BaseStepLayer::flyInSound);
     Weak<Node> keepHand(hand);
     ActionHelper::showBezier(
         spoon, spoon->position(), ShowDirection::Right,

@@ -26,7 +26,6 @@ namespace {
 const ClassRegistration<ChooseLayer> registration{"ChooseLayer"};
 const RegistHelp listed("ChooseLayer", [] { return ChooseLayer::create(); });
 
-const std::string kFlyIn = "sound/general/ingredients_fly_in.mp3";
 const std::string kVoice = "sound/quillfarevoice over/choose page.mp3";
 const std::string kTap = "sound/choose.mp3";
 constexpr const char* kToMakePicture = "stagedeck/PNG/choose/{}_s.png";
@@ -101,7 +100,7 @@ void ChooseLayer::showUI()
 {
     Node* box = node("box");
     box->setVisible(true);
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     ActionHelper::showBezier(
         box, box->position(), ShowDirection::Right, [this] { boxArrived(); }, kBoxFlight);
 }

@@ -28,7 +28,6 @@ const RegistHelp listed("HomeLayer", [] { return HomeLayer::create(); });
 
 constexpr int kInterludeZOrder = 9999;
 const std::string kMusic = "sound/milk.mp3";
-const std::string kFlyIn = "sound/general/ingredients_fly_in.mp3";
 const std::string kLanded = "sound/done.mp3";
 const std::string kVoice = "sound/quillfarevoice over/start page.mp3";
 const std::string kStickIn = "sound/general/award stick_in.mp3";
@@ -154,7 +153,7 @@ void HomeLayer::showAdsCallBack()
 void HomeLayer::showExpression()
 {
     flyIn({"food2", {700, 60}, {-50, 10}, {50, -10}, true});
-    SoundPlayer::getInstance()->playEffect(kFlyIn);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     flyIn({"food1", {-700, -60}, {50, -10}, {-50, 10}, false});
 }
 
@@ -166,7 +165,7 @@ void HomeLayer::flyIn(const Flight& flight)
     std::vector<FiniteTimeAction*> steps{
         EaseSineIn::create(EaseSineIn::create(MoveBy::create(kFlight, -flight.start))),
         Spawn::create({ScaleTo::create(kSquash, kSquashScaleX, 1), MoveBy::create(kSquash, flight.squash)}),
-        CallFunc::create([] { SoundPlayer::getInstance()->playEffect(kFlyIn); }),
+        CallFunc::create([] { SoundPlayer::getInstance()->playEffect(flyInSound); }),
         DelayTime::create(kSoundGap),
         Spawn::create({JumpBy::create(kHop, flight.hop, kHopHeight, 1), ScaleTo::create(kHop, 1)}),
     };

@@ -22,7 +22,6 @@ namespace {
 
 const RegistHelp listed("LoadingLayer", [] { return LoadingLayer::create(); });
 
-const std::string kFlyInSound = "sound/general/ingredients_fly_in.mp3";
 const std::string kPartsSound = "sound/general/loading_3.mp3";
 constexpr float kFoodStagger = 0.2f;
 constexpr float kFoodPop = 0.8f;
@@ -76,7 +75,7 @@ LoadingLayer::~LoadingLayer()
 void LoadingLayer::popInFood(Node* food, size_t index)
 {
     if (index % 2 == 0) {
-        SoundPlayer::getInstance()->playEffect(kFlyInSound);
+        SoundPlayer::getInstance()->playEffect(flyInSound);
     }
     food->setScale(0);
     food->setVisible(true);
@@ -92,7 +91,7 @@ void LoadingLayer::popInFood(Node* food, size_t index)
 
 void LoadingLayer::jumpInLogo()
 {
-    SoundPlayer::getInstance()->playEffect(kFlyInSound);
+    SoundPlayer::getInstance()->playEffect(flyInSound);
     Node* logo = studioLayer->getNodeByName("logo");
     Vec2 target = logo->position();
     logo->setPosition(target.x, 0);

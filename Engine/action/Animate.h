@@ -28,7 +28,6 @@ public:
     float delayPerUnit() const { return delay_; }
     void setDelayPerUnit(float delay) { delay_ = delay; }
     unsigned loops() const { return loops_; }
-    void setLoops(unsigned loops) { loops_ = loops; }
     // Whether the sprite gets back the frame it had when the animation ends.
     bool restoreOriginalFrame() const { return restore_; }
     void setRestoreOriginalFrame(bool restore) { restore_ = restore; }

@@ -36,11 +36,7 @@ ParticleSystem* ParticleSystem::create(const std::string& file)
     if (!definition) {
         return nullptr;
     }
-    ParticleSystem* system = createWithDefinition(*definition);
-    if (system) {
-        system->file_ = file;
-    }
-    return system;
+    return createWithDefinition(*definition);
 }
 
 ParticleSystem* ParticleSystem::createWithDefinition(const ParticleDefinition& definition)

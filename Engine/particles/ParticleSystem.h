@@ -64,7 +64,6 @@ public:
     // The picture of every particle; without one, or when the definition's is missing, soft round dots.
     Texture2D* texture() const { return texture_.get(); }
     void setTexture(Texture2D* texture);
-    const std::string& sourceFile() const { return file_; }
 
     // The key of the per-frame step among this node's scheduled calls; it is scheduled only while there is work.
     static constexpr const char* kStepKey = "particles.step";
@@ -87,7 +86,6 @@ private:
     float spread(float base, float var);
 
     ParticleDefinition definition_;
-    std::string file_;
     std::vector<Particle> particles_;
     bool active_ = true;
     float elapsed_ = 0;

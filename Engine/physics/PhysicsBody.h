@@ -66,9 +66,7 @@ public:
     void setType(Type type);
     bool isDynamic() const { return type_ == Type::Dynamic; }
     void setDynamic(bool dynamic) { setType(dynamic ? Type::Dynamic : Type::Static); }
-    bool isGravityEnabled() const { return gravity_; }
     void setGravityEnable(bool on);
-    bool isRotationEnabled() const { return rotation_; }
     // Off: the body never turns and its node's rotation is left alone.
     void setRotationEnable(bool on);
     float linearDamping() const { return linearDamping_; }

@@ -22,7 +22,6 @@ public:
     void setStencil(Node* stencil);
     float alphaThreshold() const { return alphaThreshold_; }
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
-    bool isInverted() const { return inverted_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
 
     void visit(Renderer& renderer, const Mat4& parentTransform, bool parentDirty) override;

@@ -25,7 +25,6 @@ public:
     void drawLine(Vec2 from, Vec2 to, Color4F color);
     // A convex polygon filled with `fill` and outlined `borderWidth` thick (0 for none).
     void drawPolygon(const std::vector<Vec2>& points, Color4F fill, float borderWidth, Color4F border);
-    void drawSolidPoly(const std::vector<Vec2>& points, Color4F color) { drawPolygon(points, color, 0, color); }
     // An outline through the points, closed or not.
     void drawPoly(const std::vector<Vec2>& points, bool closed, Color4F color);
     void drawRect(Vec2 origin, Vec2 destination, Color4F color);

@@ -52,15 +52,11 @@ public:
     // Zero in either direction means "as the text needs"; a width wraps the lines.
     Size dimensions() const { return dimensions_; }
     void setDimensions(float width, float height);
-    void setWidth(float width) { setDimensions(width, dimensions_.height); }
-    TextHAlignment horizontalAlignment() const { return hAlignment_; }
-    TextVAlignment verticalAlignment() const { return vAlignment_; }
     void setAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
     void setAlignment(TextHAlignment h, TextVAlignment v);
     void setHorizontalAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
     void setVerticalAlignment(TextVAlignment v) { setAlignment(hAlignment_, v); }
     // Points between the tops of lines (0: the font's own).
-    float lineHeight() const { return lineHeight_; }
     void setLineHeight(float height);
 
     // How many lines the text took.

@@ -43,7 +43,6 @@ public:
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& textureRect() const { return rect_; }
-    bool isTextureRectRotated() const { return rotated_; }
 
     void setSpriteFrame(SpriteFrame* frame);
     // A frame of the sprite-frame cache by name; a missing one keeps the picture (one log line).

@@ -9,7 +9,6 @@
 #include "render/Label.h"
 #include "render/Sprite.h"
 #include "scene/Scene.h"
-#include "storage/FileUtils.h"
 #include "ui/Text.h"
 
 #include <filesystem>
@@ -25,17 +24,10 @@ protected:
     void SetUp() override
     {
         DriverTest::SetUp();
-        oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();
-        qe::FileUtils::getInstance()->setSearchPaths({"stagedeck/", "ios/", "android/"});
         // The popups are shown over a quiet scene, not over the loading screen that moves on by itself.
         send("step 1");
         qe::Director::getInstance()->replaceScene(qe::Scene::create());
         send("step 1");
-    }
-    void TearDown() override
-    {
-        DriverTest::TearDown();
-        qe::FileUtils::getInstance()->setSearchPaths(oldPaths_);
     }
 
     MyDialog* openPopup(const std::string& text, const std::string& file)
@@ -68,9 +60,6 @@ protected:
         send("step 2");
     }
     std::vector<int> results;
-
-private:
-    std::vector<std::string> oldPaths_;
 };
 
 TEST_F(DialogPlayTest, QuestionPopsUpWithTickLeftAndCrossRightAndAnswersByTouch)

@@ -10,10 +10,8 @@
 #include "input/EventListenerTouch.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
-#include "storage/FileUtils.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -75,16 +73,8 @@ protected:
     {
         asks = backs = completions = 0;
         DriverTest::SetUp();
-        // As the game's start-up sets them, so the cover wears its real look.
-        oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();
-        qe::FileUtils::getInstance()->setSearchPaths({"stagedeck/", "ios/", "android/"});
         send("open InterludeAskLayer");
         send("step 2");
-    }
-    void TearDown() override
-    {
-        DriverTest::TearDown();
-        qe::FileUtils::getInstance()->setSearchPaths(oldPaths_);
     }
     // A tap in the middle of the screen, as a child's finger.
     void tap()
@@ -109,8 +99,6 @@ protected:
         }
         return -1;
     }
-
-    std::vector<std::string> oldPaths_;
 };
 
 TEST_F(InterludePlay, AFailedAdvertLetsTheScreenChangeOnTheFrameAfterItsFailure)

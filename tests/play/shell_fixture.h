@@ -133,19 +133,24 @@ protected:
         steps(2);
     }
     void tap(const std::string& name) { tapAt(middle(name)); }
-    // A finger already down carried to `to` in even steps, one move a frame, as a hand moves.
-    void glide(qe::Vec2 from, qe::Vec2 to, int moves, int finger = 1)
+    // A finger already down carried to `to` in even steps, one move a frame, as a hand moves; pictured halfway as
+    // `beat`.
+    void glide(qe::Vec2 from, qe::Vec2 to, int moves, int finger = 1, const std::string& beat = "")
     {
         for (int i = 1; i <= moves; ++i) {
             move(from + (to - from) * (float(i) / float(moves)), finger);
             steps(1);
+            if (i == moves / 2 && !beat.empty()) {
+                look(beat);
+            }
         }
     }
-    void drag(qe::Vec2 from, qe::Vec2 to, int moves = 12)
+    // A finger that presses at `from`, glides to `to` and lifts; pictured halfway as `beat`.
+    void drag(qe::Vec2 from, qe::Vec2 to, int moves = 12, const std::string& beat = "")
     {
         down(from);
         steps(1);
-        glide(from, to, moves);
+        glide(from, to, moves, 1, beat);
         up(to);
         steps(1);
     }

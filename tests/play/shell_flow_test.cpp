@@ -61,7 +61,6 @@ protected:
         rapidjson::Document n = node(name);
         return n["components"].Size() == 1 && n["components"][0]["enabled"].GetBool();
     }
-    std::string pictureOf(const std::string& name) { return node(name)["picture"].GetString(); }
 };
 
 TEST_F(ShellFlowTest, LaunchLoadsTurnsThePageHomeAndPlayLeadsToTheChoiceThroughTheInterlude)
@@ -98,9 +97,10 @@ TEST_F(ShellFlowTest, LaunchLoadsTurnsThePageHomeAndPlayLeadsToTheChoiceThroughT
     EXPECT_TRUE(shown("box_open"));
     EXPECT_FALSE(shown("box_close"));
     // Packed: the scene file's picture; still to make: its "_s" picture.
-    EXPECT_EQ(pictureOf("corn").find("_s.png"), std::string::npos) << pictureOf("corn");
+    EXPECT_NE(picture("corn"), "");
+    EXPECT_EQ(picture("corn").find("_s.png"), std::string::npos) << picture("corn");
     for (const char* dish : {"chicken", "cheesy", "milk"}) {
-        EXPECT_EQ(pictureOf(dish), fmt::format("stagedeck/PNG/choose/{}_s.png", dish));
+        EXPECT_EQ(picture(dish), fmt::format("stagedeck/PNG/choose/{}_s.png", dish));
     }
     steps(150);
     look("choose_tips");

@@ -9,7 +9,6 @@
 #include "action/Transform.h"
 #include "render/Sprite.h"
 #include "scene/Scene.h"
-#include "storage/FileUtils.h"
 
 #include <filesystem>
 #include <fstream>
@@ -48,8 +47,6 @@ protected:
     void SetUp() override
     {
         DriverTest::SetUp();
-        oldPaths_ = qe::FileUtils::getInstance()->getSearchPaths();
-        qe::FileUtils::getInstance()->setSearchPaths({"stagedeck/", "ios/", "android/"});
         send("step 1");
         qe::Director::getInstance()->replaceScene(qe::Scene::create());
         send("step 1");
@@ -62,17 +59,10 @@ protected:
         send("step 2");
     }
 
-    void TearDown() override
-    {
-        DriverTest::TearDown();
-        qe::FileUtils::getInstance()->setSearchPaths(oldPaths_);
-    }
-
     TableStepLayer* screen = nullptr;
 
 private:
     TempFolder folder_{"quillaby-table-step"};
-    std::vector<std::string> oldPaths_;
 };
 
 TEST_P(StepBasePlayTest, LargeFramesGetTheBackgroundsTwinAtHalfScale)

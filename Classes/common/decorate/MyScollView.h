@@ -39,7 +39,6 @@ public:
     void updateButton() { changeAdapter(adapter.get()); }
     MyBaseAdapter* getAdapter() const { return adapter.get(); }
     const std::vector<qe::Ref<EventSprite>>& getItems() const { return items; }
-    qe::Node* getDragLayer() const { return dragLayer.get(); }
 
     void setSpace(float gap) { space = gap; }
     void setMarginLeft(float m) { marginLeft = m; }

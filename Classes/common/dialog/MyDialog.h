@@ -46,9 +46,6 @@ public:
     // Leaves the scene and reports the result.
     void actionEnd(float);
 
-    int getResult() const { return result_; }
-    const std::string& getText() const { return text_; }
-
     void onEnterTransitionDidFinish() override;
     const char* className() const override { return "MyDialog"; }
 

@@ -24,8 +24,6 @@
 
 using namespace qe;
 
-const std::string BaseMakeLayer::flyInSound = "sound/general/ingredients_fly_in.mp3";
-
 namespace {
 constexpr float kBounceScale = 1.05f;
 constexpr float kBounceSeconds = 0.17f;

@@ -21,7 +21,6 @@
 class BaseMakeLayer : public BaseStepLayer
 {
 public:
-    static const std::string flyInSound;
     static constexpr int kGravityHintTag = 987;
     static constexpr int kLiquidTag = 2100;
     static constexpr int kMixActionTag = 2222;

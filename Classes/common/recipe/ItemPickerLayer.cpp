@@ -31,7 +31,6 @@ const std::string ItemPickerLayer::pickSound = "sound/general/select.mp3";
 const std::string ItemPickerLayer::selectionEndSound = "sound/other/category_selection_1.mp3";
 const std::string ItemPickerLayer::landedSound = "sound/done.mp3";
 const std::string ItemPickerLayer::resetSound = "sound/reset.mp3";
-const std::string ItemPickerLayer::flyInSound = "sound/general/ingredients_fly_in.mp3";
 const std::string ItemPickerLayer::resetQuestion = "Are you sure you want to reset?";
 
 namespace {

@@ -66,7 +66,6 @@ public:
     static const std::string selectionEndSound;
     static const std::string landedSound;
     static const std::string resetSound;
-    static const std::string flyInSound;
     static const std::string resetQuestion;
 
     void onEnterTransitionDidFinish() override;

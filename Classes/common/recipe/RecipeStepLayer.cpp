@@ -3,14 +3,12 @@
 #include "effects/ActionHelper.h"
 #include "helpers/PlinthHelper.h"
 #include "helpers/SoundPlayer.h"
-#include "shapes/ZRRect.h"
 
 #include "particles/ParticleSystem.h"
 #include "render/TextureCache.h"
 
 using namespace qe;
 
-const std::string RecipeStepLayer::flyInSound = "sound/general/ingredients_fly_in.mp3";
 const std::string RecipeStepLayer::finishParticles = "particles/finish.plist";
 const std::string RecipeStepLayer::doneSound = "sound/done.mp3";
 
@@ -60,20 +58,6 @@ void RecipeStepLayer::hintBob(Node* target)
     fingerPrompt->setPosition(handPointAt(target));
     fingerPrompt->setVisible(true);
     fingerPrompt->runAction(ActionHelper::createUpDownPrompt());
-}
-
-TouchMoveComponent* RecipeStepLayer::dragOnto(Node* prop, Node* target, MoveComponentType type)
-{
-    auto* drag = TouchMoveComponent::create();
-    if (!drag) {
-        return nullptr;
-    }
-    prop->addComponent(drag);
-    drag->setMoveType(type);
-    drag->setTarget(ZRRect::create(PlinthHelper::getNodeRectInWorld(target)));
-    drag->setBrintTop(true);
-    drag->addListners(ComponentTouchBegan, [this](ZRComponent*, OperateListner*) { stopPrompt(); });
-    return drag;
 }
 
 TouchNodeComponent* RecipeStepLayer::tapOn(Node* prop)

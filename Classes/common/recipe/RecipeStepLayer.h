@@ -5,7 +5,6 @@
 //
 //     class MakeCornStep2Layer : public DynClass<MakeCornStep2Layer, RecipeStepLayer> { ... };
 
-#include "components/TouchMoveComponent.h"
 #include "components/TouchNodeComponent.h"
 #include "recipe/SceneStepLayer.h"
 
@@ -26,7 +25,6 @@ public:
     static constexpr float kFinishDelay = 2.3f;
     // The class that draws the menu overlay, built by name so that no recipe screen has to know it.
     static constexpr const char* kOverlayClass = "UILayer";
-    static const std::string flyInSound;
     static const std::string finishParticles;
     static const std::string doneSound;
 
@@ -51,9 +49,6 @@ protected:
     // The hand bobs over a node's anchor point.
     void hintBob(qe::Node* target);
 
-    // A drag component on `prop` with the world rectangle of `target` as its only target, bring-to-top on.
-    // Touch began stops the hint.
-    TouchMoveComponent* dragOnto(qe::Node* prop, qe::Node* target, MoveComponentType type);
     // A tap component on `prop`; touch began stops the hint.
     TouchNodeComponent* tapOn(qe::Node* prop);
 

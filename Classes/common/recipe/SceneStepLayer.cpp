@@ -1,5 +1,10 @@
 #include "recipe/SceneStepLayer.h"
 
+#include "helpers/PlinthHelper.h"
+#include "shapes/ZRRect.h"
+
+#include "core/Log.h"
+
 bool SceneStepLayer::loadStep(const std::string& sceneFile, int fingerZOrder, std::initializer_list<const char*> hidden)
 {
     if (!BaseStepLayer::init()) {
@@ -22,4 +27,33 @@ bool SceneStepLayer::loadStep(const std::string& sceneFile, int fingerZOrder, st
         }
     }
     return true;
+}
+
+TouchMoveComponent* SceneStepLayer::dragOnto(qe::Node* prop, qe::Node* target, MoveComponentType type)
+{
+    auto* drag = TouchMoveComponent::create();
+    if (!drag) {
+        return nullptr;
+    }
+    prop->addComponent(drag);
+    drag->setMoveType(type);
+    drag->setTarget(ZRRect::create(PlinthHelper::getNodeRectInWorld(target)));
+    drag->setBrintTop(true);
+    drag->addListners(ComponentTouchBegan, [this](ZRComponent*, OperateListner*) { stopPrompt(); });
+    return drag;
+}
+
+TouchMoveComponent* SceneStepLayer::dragOnto(qe::Node* prop, qe::Node* target, std::function<void()> dropped)
+{
+    TouchMoveComponent* drag = dragOnto(prop, target, MoveComponentType::DragToTarget);
+    if (drag) {
+        drag->addListners(ComponentTouchEnd, [dropped = std::move(dropped)](ZRComponent* component, OperateListner*) {
+            qe::log("ComponentTouchEnd");
+            component->setEnabled(false);
+            if (dropped) {
+                dropped();
+            }
+        });
+    }
+    return drag;
 }

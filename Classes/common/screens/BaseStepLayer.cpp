@@ -23,6 +23,7 @@
 using namespace qe;
 
 const std::string BaseStepLayer::handPicture = "hand.png";
+const std::string BaseStepLayer::flyInSound = "sound/general/ingredients_fly_in.mp3";
 std::unique_ptr<std::unordered_map<std::string, BaseStepLayer::BtnClick>> BaseStepLayer::clickBtns;
 std::function<bool()> BaseStepLayer::keyBack;
 

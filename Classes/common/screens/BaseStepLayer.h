@@ -30,6 +30,8 @@ public:
 
     // The picture of the base's own hint hand.
     static const std::string handPicture;
+    // The whoosh of a prop, a plate or a board flying in, on every kind of screen.
+    static const std::string flyInSound;
     static constexpr int kHandZOrder = 300;
     // Frames whose longer side has at least this many pixels get the "_h" pictures.
     static constexpr float kLargeFrame = 2048;

@@ -58,10 +58,4 @@ std::string readString(const rapidjson::Value& object, const char* key)
     return {member->value.GetString(), member->value.GetStringLength()};
 }
 
-int readRet(const std::string& body)
-{
-    rapidjson::Document doc;
-    return parseObject(body, doc) ? readInt(doc, "ret") : 0;
-}
-
 } // namespace server_json

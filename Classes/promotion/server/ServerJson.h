@@ -14,7 +14,5 @@ bool parseObject(const std::string& body, rapidjson::Document& doc);
 int readInt(const rapidjson::Value& object, const char* key);
 // The string member, or "" when missing or of another type.
 std::string readString(const rapidjson::Value& object, const char* key);
-// "ret" of an answer: 0 when missing; the body need not be an object.
-int readRet(const std::string& body);
 
 } // namespace server_json

@@ -25,7 +25,7 @@ protected:
     void zip()
     {
         qe::Vec2 from = at("bag_btn");
-        pull(from, from + qe::Vec2(360, 0), 30, "bag-zipping");
+        drag(from, from + qe::Vec2(360, 0), 30, "bag-zipping");
     }
 
     // The finger goes down on the bag and sways it left and right, `moves` moves, one a frame; `each` hears the

@@ -6,6 +6,13 @@
 
 #include <string>
 
+// Points of the 640 x 960 design on the egg wash and batter screens: where the bowl takes what is dropped, and the
+// middle of the circle the spoon is stirred round.
+namespace fry {
+inline const qe::Vec2 kBowl{231, 237};
+inline const qe::Vec2 kStirring{280, 335};
+} // namespace fry
+
 class FryPlay : public virtual ShellTest
 {
 protected:

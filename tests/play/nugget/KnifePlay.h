@@ -8,22 +8,6 @@
 class KnifePlay : public virtual ShellTest
 {
 protected:
-    // A finger that presses at `from` and moves to `to` in even steps, one a frame; pictured halfway as `beat`.
-    void pull(qe::Vec2 from, qe::Vec2 to, int moves, const std::string& beat = "")
-    {
-        down(from);
-        steps(1);
-        for (int i = 1; i <= moves; ++i) {
-            move(from + (to - from) * (float(i) / float(moves)));
-            steps(1);
-            if (i == moves / 2 && !beat.empty()) {
-                look(beat);
-            }
-        }
-        up(to);
-        steps(1);
-    }
-
     // The knife is held on its blade, a little above its tip.
     static inline const qe::Vec2 kGrip{0, 60};
 
@@ -31,14 +15,14 @@ protected:
     void cutAcross(float reach, const std::string& beat = "", float settle = 0.4f)
     {
         qe::Vec2 grip = at("knife_1") + kGrip;
-        pull(grip, grip + qe::Vec2(reach, 0), int(reach / 10), beat);
+        drag(grip, grip + qe::Vec2(reach, 0), int(reach / 10), beat);
         seconds(settle);
     }
     // One cut of the second pass: the knife pulled down along its line.
     void cutDown(float reach, const std::string& beat = "")
     {
         qe::Vec2 grip = at("knife_2") + kGrip;
-        pull(grip, grip - qe::Vec2(0, reach), int(reach / 10), beat);
+        drag(grip, grip - qe::Vec2(0, reach), int(reach / 10), beat);
         seconds(0.4f);
     }
     // Both passes, each cut pulled along its line, and the bowl in.

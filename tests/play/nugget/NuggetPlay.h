@@ -3,6 +3,7 @@
 // wash, batter and frying to Next on the sauce screen, where the packing screen begins.
 
 #include "play/nugget/BagPlay.h"
+#include "play/nugget/FryPlay.h"
 
 #include "MakeNugStep6Layer.h"
 
@@ -46,8 +47,8 @@ protected:
 
 private:
     // Where the egg wash and batter bowls take what is dropped, and the circle the spoon is stirred round.
-    static qe::Vec2 bowl() { return design(231, 237); }
-    static qe::Vec2 stirring() { return design(280, 335); }
+    static qe::Vec2 bowl() { return design(fry::kBowl); }
+    static qe::Vec2 stirring() { return design(fry::kStirring); }
     static constexpr float kStirRadius = 70;
 
     // Strokes of two seconds round the bowl until the spoon is put away.

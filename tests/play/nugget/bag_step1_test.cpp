@@ -19,7 +19,7 @@ protected:
 
     void pourPepper()
     {
-        pull(at("papper"), at("bag_bg"), 20, "bag1-pepper-carried");
+        drag(at("papper"), at("bag_bg"), 20, "bag1-pepper-carried");
         seconds(1.2f);
         ASSERT_TRUE(shown("bag_papper"));
         look("bag1-pepper-over-bag");
@@ -48,21 +48,21 @@ protected:
         ASSERT_TRUE(shown("flour"));
         look("bag1-flour-ready");
         // Dropped on the table, the scoop springs back into the sack and can be taken again.
-        pull(middle("flour_scoop"), {300, 100}, 20);
+        drag(middle("flour_scoop"), {300, 100}, 20);
         seconds(0.5f);
         EXPECT_TRUE(shown("flour_scoop_rest"));
         EXPECT_FALSE(shown("flour_scoop"));
-        pull(middle("flour_scoop"), at("bag_bg"), 20, "bag1-scoop-carried");
+        drag(middle("flour_scoop"), at("bag_bg"), 20, "bag1-scoop-carried");
         seconds(1.6f);
         look("bag1-flour-pouring");
         seconds(5.0f);
         ASSERT_TRUE(shown("salt"));
         EXPECT_EQ(opacity("bag_flour_in"), 255);
         look("bag1-salt-ready");
-        pull(middle("salt"), {330, 120}, 20);
+        drag(middle("salt"), {330, 120}, 20);
         seconds(0.5f);
         EXPECT_TRUE(shown("salt_shadow")) << "the shaker is back on the table";
-        pull(middle("salt"), at("bag_bg"), 20, "bag1-salt-carried");
+        drag(middle("salt"), at("bag_bg"), 20, "bag1-salt-carried");
         seconds(2.0f);
         look("bag1-salt-pouring");
         seconds(4.5f);

@@ -106,9 +106,9 @@ TEST_F(BagStep3Test, TheSliderPulledBackStopsAtTheStartWithTheZipOpenAgain)
     seconds(2.4f);
     ASSERT_TRUE(shown("arrows"));
     qe::Vec2 from = at("bag_btn");
-    pull(from, from + qe::Vec2(150, 0), 15);
+    drag(from, from + qe::Vec2(150, 0), 15);
     EXPECT_GT(position("bag_btn").x, ZipBagLayer::kZipStart + 150);
-    pull(at("bag_btn"), from - qe::Vec2(100, 0), 25, "bag3-zip-pulled-back");
+    drag(at("bag_btn"), from - qe::Vec2(100, 0), 25, "bag3-zip-pulled-back");
     EXPECT_FLOAT_EQ(position("bag_btn").x, ZipBagLayer::kZipStart);
     // Where the scene file puts them, but for the two parts that stand 50 further from the first move on.
     EXPECT_FLOAT_EQ(position("bag_down").x, -472);

@@ -6,8 +6,8 @@
 
 namespace {
 
-const qe::Vec2 kBowl{231, 237};
-const qe::Vec2 kStirring{280, 335};
+using fry::kBowl;
+using fry::kStirring;
 
 class FryStep4Test : public FryPlay
 {

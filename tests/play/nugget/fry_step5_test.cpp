@@ -12,7 +12,7 @@
 
 namespace {
 
-const qe::Vec2 kStirring{280, 335};
+using fry::kStirring;
 
 class FryStep5Test : public FryPlay
 {

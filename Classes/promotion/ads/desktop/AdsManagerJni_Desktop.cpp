@@ -57,11 +57,6 @@ void DesktopAds::reset()
     interstitial() = Interstitial{};
 }
 
-InterstitialAnswer DesktopAds::interstitialAnswer()
-{
-    return interstitial().answer;
-}
-
 bool DesktopAds::closeInterstitial()
 {
     if (!interstitial().open) {

@@ -17,7 +17,6 @@ public:
     static void setInterstitialAnswer(InterstitialAnswer answer);
     // A device just started: requests fail, and nothing is loaded or open.
     static void reset();
-    static InterstitialAnswer interstitialAnswer();
     // Closes the interstitial that is open, on the next frame; false when none is.
     static bool closeInterstitial();
 };
