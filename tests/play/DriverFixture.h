@@ -8,6 +8,7 @@
 #include "core/Object.h"
 #include "scene/Director.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -50,8 +51,8 @@ protected:
         return json;
     }
 
-    // Pictures the present frame as `beat` into a folder of this test's own, quillaby-shots/SUITE.TEST/ under the
-    // temporary folder: tests run side by side.
+    // Pictures the present frame as NNN-`beat` into a folder of this test's own, quillaby-shots/SUITE.TEST/ under
+    // the temporary folder: tests run side by side, and the number keeps the pictures in the order they were taken.
     void look(const std::string& beat)
     {
         if (!picturing) {
@@ -62,11 +63,13 @@ protected:
         std::replace(folder.begin(), folder.end(), '/', '_');
         const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillaby-shots" / folder;
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(send("shot " + (dir / (beat + ".png")).string())["ok"].GetBool()) << beat;
+        const std::string file = fmt::format("{:03}-{}.png", ++beatsPictured, beat);
+        EXPECT_TRUE(send("shot " + (dir / file).string())["ok"].GetBool()) << beat;
     }
 
     Driver driver;
     int objectsBefore = 0;
     // A picture draws a whole frame at the window's size, which a large window makes slow.
     bool picturing = true;
+    int beatsPictured = 0;
 };

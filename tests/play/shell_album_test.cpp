@@ -103,9 +103,9 @@ TEST_F(ShellAlbumTest, PhotoCoversItsFrameAndTheDimTakesEveryTouchBehind)
     rapidjson::Document frame = node("contanier");
     ASSERT_EQ(frame["children"].Size(), 1u);
     const rapidjson::Value& photo = frame["children"][0];
-    // 440 x 440 frame, 300 x 200 photo: the larger ratio.
-    EXPECT_NEAR(photo["scale"][0].GetFloat(), 2.2f, 1e-4);
-    EXPECT_NEAR(photo["position"][0].GetFloat(), 220, 1e-3);
+    // 360 x 540 frame, 300 x 200 photo: the larger ratio.
+    EXPECT_NEAR(photo["scale"][0].GetFloat(), 2.7f, 1e-4);
+    EXPECT_NEAR(photo["position"][0].GetFloat(), 180, 1e-3);
     tapAt({40, 40});
     tapAt({600, 900});
     EXPECT_EQ(behind, 0);

@@ -35,6 +35,7 @@ def plate(rim):
 def pictures():
     return [
         Picture(DIR + 'corn_board.png', 720, 640, corn_board),
-        Picture(DIR + 'plate_chicken.png', 330, 330, plate('#ff9aa8')),
-        Picture(DIR + 'plate_cheesy.png', 330, 330, plate('#ffc94d')),
+        # The plates the dishes were served on: the nuggets' yellow (frying, sauce), the cheese-and-potato's green.
+        Picture(DIR + 'plate_chicken.png', 330, 330, plate('#ffc94d')),
+        Picture(DIR + 'plate_cheesy.png', 330, 330, plate('#7ecf6a')),
     ]

@@ -1,15 +1,17 @@
 """The photo popup: a sunny card with a white mat, and the frame laid over the photo so its edges sit under the mat.
 
-The panel is 560 x 720. The photo frame (440 x 440) is centred at (280, 290) from the panel's top left; the save and
-share buttons sit on the lower band around y 622, the close button on the top right corner."""
+The photo is as tall as the stage, 2 : 3, so the whole meal shows in it at every window shape. The panel is 460 x 820.
+The photo frame (360 x 540) is centred at (230, 326) from the panel's top left; the save and share buttons sit on the
+lower band around y 684, the close button on the top right corner."""
 import kit
 from kit import Picture, at, box, clipped, ink, linear, path
 
 ALBUM = 'stagedeck/PNG/album/'
-W, H = 560, 720
+W, H = 460, 820
 CARD = '#ffb83e'
-PHOTO = 440
-FRAME = 480
+PHOTO_W, PHOTO_H = 360, 540
+FRAME_W, FRAME_H = PHOTO_W + 40, PHOTO_H + 40
+MAT_TOP = 36
 
 
 def panel():
@@ -21,19 +23,22 @@ def panel():
     confetti = ''.join(at(rng.uniform(30, W - 30), rng.uniform(560, H - 40),
                           path(kit.rounded_star(9, 4), rng.choice(['#ffffff', '#fff3a0', '#ff9ab8', '#7fd0ff'])),
                           rng.uniform(0, 60)) for _ in range(14))
-    mat = kit.shadow(box(32, 42, W - 64, W - 64, 26, kit.palette.SHADOW)) + box(32, 42, W - 64, W - 64, 26, '#fffdf8',
-                                                                                  **ink(kit.darker(CARD, .15), 3))
-    band = box(60, 574, W - 120, 96, 48, linear('#fff7e6', '#ffe9c4'), **ink(kit.darker(CARD, .15), 3))
+    mat_x = (W - FRAME_W) / 2
+    mat = (kit.shadow(box(mat_x, MAT_TOP, FRAME_W, FRAME_H, 26, kit.palette.SHADOW))
+           + box(mat_x, MAT_TOP, FRAME_W, FRAME_H, 26, '#fffdf8', **ink(kit.darker(CARD, .15), 3)))
+    band = box(50, 636, W - 100, 96, 48, linear('#fff7e6', '#ffe9c4'), **ink(kit.darker(CARD, .15), 3))
     return card + clipped(box(10, 10, W - 20, H - 24, 52, '#ffffff'), confetti) + mat + band + kit.highlight(150, 28, 90, 7, 0, .7)
 
 
 def frame():
     """The mat's inner rim around the photo, with two strips of tape across its top corners."""
-    c, r = FRAME / 2, PHOTO / 2
-    rim = box(c - r, c - r, PHOTO, PHOTO, 18, 'none', **ink('#e9dcc6', 6))
+    left, top = (FRAME_W - PHOTO_W) / 2, (FRAME_H - PHOTO_H) / 2
+    right, bottom = left + PHOTO_W, top + PHOTO_H
+    rim = box(left, top, PHOTO_W, PHOTO_H, 18, 'none', **ink('#e9dcc6', 6))
     tape = box(-50, -16, 100, 32, 4, '#fff3a0', opacity=.85, **ink('#e8c65a', 2))
-    return rim + at(c - r + 20, c - r + 10, tape, -35) + at(c + r - 20, c - r + 10, tape, 35) + at(c + r - 28, c + r - 26, kit.solid(kit.heart(46), '#ff6f9a', 3.5))
+    return (rim + at(left + 20, top + 10, tape, -35) + at(right - 20, top + 10, tape, 35)
+            + at(right - 28, bottom - 26, kit.solid(kit.heart(46), '#ff6f9a', 3.5)))
 
 
 def pictures():
-    return [Picture(ALBUM + 'panel.png', W, H, panel), Picture(ALBUM + 'frame.png', FRAME, FRAME, frame)]
+    return [Picture(ALBUM + 'panel.png', W, H, panel), Picture(ALBUM + 'frame.png', FRAME_W, FRAME_H, frame)]

@@ -2,7 +2,7 @@
 // made and packed, the box chosen, the meal eaten, the photo taken and Next back to the dish choice, with no
 // resource missing and no counted object left over. Played in the window sizes of a phone, a tall phone and a
 // tablet as well as the design's own. Its beats are pictured in the design's size, and in every size when
-// QUILLABY_LUNCH_SHOTS is set.
+// QUILLABY_LUNCH_SHOTS is set (tools/beats sets it and gathers the pictures).
 #include "play/corn/CornPlay.h"
 #include "play/lunchbox/eat_fixture.h"
 #include "play/lunchbox/pack_fixture.h"
@@ -76,7 +76,8 @@ TEST_P(LunchTest, FromLaunchThroughEveryDishTheBoxAndTheMealToThePhotoAndBack)
     ASSERT_NO_FATAL_FAILURE(chooseTheBox(kBoxDesign));
     ASSERT_NO_FATAL_FAILURE(eatToTheEnd());
     ASSERT_NO_FATAL_FAILURE(photoAndBackToTheChoice());
-    steps(30);
+    // The box flies in before it can be opened.
+    seconds(2.0f);
     look("back-at-the-choice");
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
 }

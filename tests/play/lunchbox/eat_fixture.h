@@ -127,7 +127,8 @@ protected:
     void eatToTheEnd()
     {
         openBox();
-        seconds(2.2f);
+        // The sign comes 2 s after the box opens and bounces in for 1 s.
+        seconds(3.2f);
         EXPECT_TRUE(shown("tapeat"));
         look("meal_sign");
         int bites = eatTheMeal(150);

@@ -67,12 +67,15 @@ protected:
         look(entering + "-waits");
         dragIntoBox(entering);
         ASSERT_TRUE(stepUntil([&](const rapidjson::Document&) { return shown("btn_next"); }, kNextComes)) << entering;
+        // The empty plate slides away as Next comes.
+        seconds(kPlateLeaves);
         look(entering + "-packed");
         tap("btn_next");
         ASSERT_TRUE(leaveAfterThePicture(next)) << entering;
     }
     // The plate's move and its 2.5 s wait, with room.
     static constexpr int kNextComes = 4 * 60;
+    static constexpr float kPlateLeaves = 0.6f;
 
     // From the dish choice a cup and a straw are picked from the list, and Next brings the glass to the packing
     // screen.

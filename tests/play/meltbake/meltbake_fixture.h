@@ -77,7 +77,7 @@ protected:
     void press()
     {
         seconds(4.8f);
-        rub(seenNode("spoon").lowerLeft + qe::Vec2(40, 40), stirredPot(), 60, 6.5f);
+        rub(seenNode("spoon").lowerLeft + qe::Vec2(40, 40), stirredPot(), 60, 6.5f, "cheesy-2-pressing");
         look("cheesy-2-pressed");
         ASSERT_TRUE(reach("meltbakeAddIngredients2", 480));
         EXPECT_TRUE(stoveLooping());
@@ -201,7 +201,8 @@ protected:
         return names;
     }
     // Circles of `radius` round `centre`, one move a frame, after gliding there from `from`.
-    void rub(qe::Vec2 from, qe::Vec2 centre, float radius, float secondsOfRubbing)
+    // Pictured halfway as `beat`, when one is given.
+    void rub(qe::Vec2 from, qe::Vec2 centre, float radius, float secondsOfRubbing, const std::string& beat = "")
     {
         down(from);
         steps(1);
@@ -211,6 +212,9 @@ protected:
             float a = float(i) * 0.25f;
             move(centre + qe::Vec2(radius * std::cos(a), radius * 0.8f * std::sin(a)));
             steps(1);
+            if (i == frames / 2 && !beat.empty()) {
+                look(beat);
+            }
         }
         up(centre);
         steps(2);
