@@ -100,7 +100,15 @@ TEST_F(DriverTest, TheListKeepsItsButtonOnTheRunningScene)
     EXPECT_TRUE(send("tree ProbeLayer")["node"].IsObject());
     send("open ProbeLayer");
     send("step 2");
-    EXPECT_TRUE(send("tree MainScene")["node"].IsObject());
+    rapidjson::Document again = send("tree MainScene");
+    ASSERT_TRUE(again["node"].IsObject());
+    // Its press brings the list back.
+    std::string at =
+        std::to_string(again["node"]["at"][0].GetFloat()) + " " + std::to_string(again["node"]["at"][1].GetFloat());
+    send("down 1 " + at);
+    send("step 2");
+    send("up 1 " + at);
+    EXPECT_STREQ(send("step 2")["screen"].GetString(), "MainScene");
 }
 
 TEST(DriverReplay, SameCommandsGiveTheSameFrames)

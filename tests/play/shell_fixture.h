@@ -39,6 +39,7 @@ protected:
         for (const auto& event : state["events"].GetArray()) {
             heard(event);
             events.push_back(eventLine(event));
+            noteChange(event);
         }
         return state;
     }
@@ -216,8 +217,29 @@ protected:
     }
     bool saw(const std::string& line) const { return std::find(events.begin(), events.end(), line) != events.end(); }
     std::vector<std::string> events;
+    // The screen changes seen so far, each as its "screen" event line less the type, followed by "physics" and
+    // "pushed" where they hold, and led by "interlude," when the advert interlude asked for an advert after the
+    // change before.
+    std::vector<std::string> changes;
 
 private:
+    void noteChange(const rapidjson::Value& event)
+    {
+        const std::string& line = events.back();
+        if (line == "platform showAds 4") {
+            interludeSince = true;
+        }
+        if (line.rfind("screen ", 0) != 0) {
+            return;
+        }
+        std::string change = (interludeSince ? "interlude, " : "") + line.substr(7);
+        change += event["physics"].GetBool() ? " physics" : "";
+        change += event["pushed"].GetBool() ? " pushed" : "";
+        changes.push_back(change);
+        interludeSince = false;
+    }
+    bool interludeSince = false;
+
     static std::string eventLine(const rapidjson::Value& event)
     {
         std::string type = event["type"].GetString();

@@ -20,6 +20,11 @@ TEST_F(CornJourneyTest, FromTheDishChoiceToNextOnTheDecoratedPlate)
     send("open ChooseLayer");
     ASSERT_TRUE(reach("ChooseLayer"));
     ASSERT_NO_FATAL_FAILURE(playCornToTheBox());
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"ChooseLayer none 0.0 physics", "MakeCornStep1Layer fade 0.8 255,255,255",
+                                        "MakeCornStep2Layer fade 0.8 255,255,255",
+                                        "interlude, MakeCornStep3Layer fade 0.8 255,255,255",
+                                        "DecCronLayer fade 0.8 255,255,255", "AddFoodToBox fade 0.8 47,150,180"}));
     EXPECT_EQ(FoodData::getCurrentName(), "corn");
 
     qe::Ref<qe::Image> plate = qe::create<qe::Image>();

@@ -43,6 +43,13 @@ TEST_F(MeltbakeFlow, FromTheDishChoiceToThePackingScreenByTouch)
     EXPECT_EQ(screens(), (std::vector<std::string>{"ChooseLayer", "meltbakeAddIngredients", "meltbakePressLayer",
                                                    "meltbakeAddIngredients2", "meltbakeScoopLayer",
                                                    "meltbakeDecorationLayer", "AddFoodToBox"}));
+    // The module's own fades, the interlude before the scoop and before the packing, and step 1's physics.
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{
+                  "ChooseLayer none 0.0 physics", "meltbakeAddIngredients fade 0.8 255,255,255 physics",
+                  "meltbakePressLayer fade 2.0 255,255,255", "meltbakeAddIngredients2 fade 2.5 255,255,255",
+                  "interlude, meltbakeScoopLayer fade 2.0 255,255,255", "meltbakeDecorationLayer fade 1.2 255,255,255",
+                  "interlude, AddFoodToBox fade 0.8 47,150,180"}));
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
 }
 
@@ -64,7 +71,52 @@ TEST_F(MeltbakeFlow, BackToTheScoopAndOnToAFreshDecoration)
     std::ofstream(dishPicture()) << "an older dish";
     toThePacking();
     EXPECT_FALSE(std::filesystem::exists(dishPicture()));
+    EXPECT_EQ(changes, (std::vector<std::string>{"meltbakeDecorationLayer none 0.0 physics",
+                                                 "meltbakeScoopLayer fade 1.2 255,255,255 pushed",
+                                                 "meltbakeDecorationLayer fade 1.2 255,255,255",
+                                                 "interlude, AddFoodToBox fade 0.8 47,150,180"}));
     EXPECT_TRUE(seen("missing").empty()) << seen("missing").front();
+}
+
+// A confirmed reset puts a fresh decoration screen in place at once, without a fade: the dish and the store
+// emptied, the intro played again.
+TEST_F(MeltbakeFlow, AConfirmedResetBuildsTheDecorationsAfreshAtOnce)
+{
+    send("open meltbakeDecorationLayer");
+    placeCartoonAndDrink();
+    ASSERT_FALSE(meltbakeFoodData::getDecoration("drinkDec").empty());
+    tapAt(at("btn_reset"));
+    seconds(1.0f);
+    look("cheesy-reset-question");
+    tap("btn_yes");
+    ASSERT_TRUE(stepUntil([this](const rapidjson::Document&) { return changes.size() == 2; }, 60));
+    EXPECT_EQ(changes.back(), "meltbakeDecorationLayer none 0.0");
+    EXPECT_EQ(steps(1)["scenes"].GetInt(), 1);
+    EXPECT_TRUE(saw("effect sound/7.reset.mp3"));
+    EXPECT_TRUE(meltbakeFoodData::getDecoration("drinkDec").empty());
+    EXPECT_FALSE(seenNode("cartoondec").found);
+    EXPECT_FALSE(seenNode("btn_next").visible) << "the intro begins again";
+    seconds(2.8f);
+    EXPECT_TRUE(seenNode("btn_next").visible);
+    EXPECT_TRUE(seenNode("plate").visible);
+    look("cheesy-reset-afresh");
+}
+
+// The start-over empties the stack: from the scoop pushed over the decorations the home screen comes alone.
+TEST_F(MeltbakeFlow, AStartOverFromThePushedScoopLeavesTheHomeScreenAlone)
+{
+    send("open meltbakeDecorationLayer");
+    seconds(2.8f);
+    tapAt(at("btn_pre"));
+    ASSERT_TRUE(reach("meltbakeScoopLayer", 240));
+    ASSERT_EQ(steps(1)["scenes"].GetInt(), 2);
+    send("back");
+    seconds(0.7f);
+    EXPECT_EQ(textOf("pop_Text"), "Do you want to start over with a new game?");
+    tap("btn_yes");
+    ASSERT_TRUE(reach("HomeLayer", 400));
+    EXPECT_EQ(changes.back(), "interlude, HomeLayer page 1.2");
+    EXPECT_EQ(steps(1)["scenes"].GetInt(), 1);
 }
 
 } // namespace
