@@ -99,6 +99,10 @@ protected:
     qe::Vec2 middle(const std::string& name)
     {
         rapidjson::Document n = node(name);
+        EXPECT_TRUE(n.IsObject()) << name;
+        if (!n.IsObject()) {
+            return {-1, -1};
+        }
         const auto& q = n["quad"];
         return {(q[0][0].GetFloat() + q[2][0].GetFloat()) / 2, (q[0][1].GetFloat() + q[2][1].GetFloat()) / 2};
     }

@@ -44,7 +44,6 @@ protected:
         return false;
     }
 
-private:
     // Where the egg wash and batter bowls take what is dropped, and the circle the spoon is stirred round.
     static qe::Vec2 bowl() { return design(231, 237); }
     static qe::Vec2 stirring() { return design(280, 335); }
