@@ -1,8 +1,9 @@
 // Killed without warning at a seeded moment of a proper lunch, the game starts again with the dishes it had
-// packed, and every picture it finds decodes whole. Some seeds kill at a seeded moment in time, others the moment
-// a seeded file write (a dish picture, the eaten share, the photo, the settings) has begun, in the middle of its
-// writing. The lunch is played in a child process, which this one kills and then starts the game again over the
-// same data. QUILLABY_KILL_SEEDS (default 4) makes a longer run.
+// packed, and every picture it finds decodes whole. Seeds take turns: a kill at a seeded moment in time, the moment
+// a seeded write of the settings has begun, and the moment a seeded picture (the corn's, the cheese-and-potato
+// dish's, the eaten share, the photo) has begun to be written, in the middle of its writing. The lunch is played in
+// a child process, which this one kills and then starts the game again over the same data. QUILLABY_KILL_SEEDS
+// (default 3) makes a longer run.
 
 #include "common/temp_folder.h"
 #include "play/monkey/MonkeyPlay.h"
@@ -28,8 +29,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The writes of one lunch that a seed may pick, counted from the first.
-constexpr int kMostWrites = 14;
+constexpr int kMostSettingsWrites = 12;
+constexpr int kMostPictureWrites = 4;
 constexpr int kMostSecondsBeforeAKill = 40;
+// Longer than a whole lunch takes.
+constexpr int kLunchMs = 600 * 1000;
 
 // The lunch from launch, in a child: after each packing it tells the parent which dishes are packed, one line.
 class LunchToBeKilled : public LunchRoad
@@ -73,16 +77,15 @@ private:
 std::vector<unsigned> seeds()
 {
     std::vector<unsigned> all;
-    for (int seed = 1; seed <= fromEnvironment("QUILLABY_KILL_SEEDS", 4); ++seed) {
+    for (int seed = 1; seed <= fromEnvironment("QUILLABY_KILL_SEEDS", 3); ++seed) {
         all.push_back(unsigned(seed));
     }
     return all;
 }
 
-bool isTemporary(const std::string& name)
-{
-    return name.ends_with(".part") || name.ends_with(".tmp");
-}
+// The temporary names that the settings and the pictures are written to before the rename.
+constexpr const char* kSettingsWrite = ".tmp";
+constexpr const char* kPictureWrite = ".part";
 
 // Watches the data folders, and those made in them, for files being written.
 class Writes
@@ -99,8 +102,8 @@ public:
     Writes(const Writes&) = delete;
     Writes& operator=(const Writes&) = delete;
 
-    // Waits at most `ms` for the next temporary file to be made; its name, or empty.
-    std::string nextBegun(int ms)
+    // Waits at most `ms` for the next temporary file of that ending to be made; its name, or empty.
+    std::string nextBegun(const std::string& ending, int ms)
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {
@@ -116,7 +119,7 @@ public:
                 const std::string name = event->len ? event->name : "";
                 if ((event->mask & IN_CREATE) && (event->mask & IN_ISDIR)) {
                     add(folders_[event->wd] / name);
-                } else if ((event->mask & IN_CREATE) && isTemporary(name) && begun.empty()) {
+                } else if ((event->mask & IN_CREATE) && name.ends_with(ending) && begun.empty()) {
                     begun = (folders_[event->wd] / name).string();
                 }
                 at += sizeof(inotify_event) + event->len;
@@ -157,12 +160,13 @@ TEST_P(KilledLunchTest, StartsAgainWithItsPackedDishesAndWholePictures)
 
     std::mt19937 random(GetParam());
     std::string killedWhile;
-    if (GetParam() % 2) {
+    if (GetParam() % 3 == 1) {
         ::usleep(useconds_t(std::uniform_int_distribution<int>(1000, kMostSecondsBeforeAKill * 1000)(random)) * 1000);
     } else {
-        // A write of the first few: the settings, the corn's picture, and on.
-        for (int k = std::uniform_int_distribution<int>(1, kMostWrites)(random); k > 0; --k) {
-            killedWhile = writes.nextBegun(kMostSecondsBeforeAKill * 3 * 1000);
+        const bool picture = GetParam() % 3 == 0;
+        const int most = picture ? kMostPictureWrites : kMostSettingsWrites;
+        for (int k = std::uniform_int_distribution<int>(1, most)(random); k > 0; --k) {
+            killedWhile = writes.nextBegun(picture ? kPictureWrite : kSettingsWrite, kLunchMs);
         }
     }
     ::kill(lunch, SIGKILL);
