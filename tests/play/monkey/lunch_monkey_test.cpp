@@ -1,8 +1,8 @@
 // A seeded monkey at a seeded point of a proper lunch: the lunch is played by touch from launch to a screen of its
-// road, some seconds into it, and the monkey let loose there. Afterwards, left alone for half a minute with any
-// advert closed, the game takes input again, the screen can still be finished, the lunch played on to its end and
-// a start-over reaches the home screen with no loop playing. QUILLABY_LUNCH_MONKEY_SEEDS (default 3) and
-// QUILLABY_LUNCH_MONKEY_EVENTS (default 1500) make a longer run.
+// road, some seconds into it, and the monkey let loose there (should it quit the game, the game is started again).
+// Afterwards, left alone for half a minute with any advert closed, the game takes input again, the screen can still
+// be finished, the lunch played on to its end and a start-over reaches the home screen with no loop playing.
+// QUILLABY_LUNCH_MONKEY_SEEDS (default 3) and QUILLABY_LUNCH_MONKEY_EVENTS (default 1500) make a longer run.
 
 #include "play/monkey/MonkeyPlay.h"
 
@@ -46,7 +46,10 @@ TEST_P(LunchMonkeyTest, LooseAtASeededPointTheLunchStillReachesItsEnd)
     RecordProperty("screen", loose);
     letLoose(GetParam(), fromEnvironment("QUILLABY_LUNCH_MONKEY_EVENTS", 1500));
     if (ended) {
-        return;
+        // The monkey quit the game: it is started again, and the lunch goes on from its home screen with what was
+        // packed.
+        relaunch();
+        ASSERT_TRUE(reach("HomeLayer"));
     }
     leaveAlone();
     if (screenNow() == loose) {
