@@ -210,10 +210,12 @@ private:
     void pickTheMilk()
     {
         seconds(2.4f);
-        for (const char* item : {"milk2", "btn_next", "straw3"}) {
-            tap(item);
-            seconds(1.2f);
-        }
+        pickListed("milk2");
+        seconds(1.2f);
+        tap("btn_next");
+        seconds(1.2f);
+        pickListed("straw3");
+        seconds(1.2f);
         tap("btn_next");
         reach("AddFoodToBox");
     }
