@@ -100,6 +100,10 @@ protected:
     qe::Vec2 middle(const std::string& name)
     {
         rapidjson::Document n = node(name);
+        EXPECT_TRUE(n.IsObject()) << name;
+        if (!n.IsObject()) {
+            return {-1, -1};
+        }
         const auto& q = n["quad"];
         return {(q[0][0].GetFloat() + q[2][0].GetFloat()) / 2, (q[0][1].GetFloat() + q[2][1].GetFloat()) / 2};
     }
@@ -189,6 +193,26 @@ protected:
         seconds(3.0f);
         look(dish + "-choice");
         tap(dish);
+    }
+    // Drags the screen's list ("listview"), held still before the release so that it does not coast, until the
+    // item is well inside it; then taps it.
+    void pickListed(const std::string& name)
+    {
+        for (int tries = 0; tries < 8; ++tries) {
+            float off = middle(name).x - middle("listview").x;
+            if (std::abs(off) < 220) {
+                break;
+            }
+            qe::Vec2 from = middle("listview");
+            float shift = std::clamp(off, -250.0f, 250.0f);
+            down(from);
+            steps(1);
+            glide(from, from - qe::Vec2(shift, 0), 10);
+            steps(10);
+            up(from - qe::Vec2(shift, 0));
+            seconds(0.8f);
+        }
+        tap(name);
     }
     std::string textOf(const std::string& name)
     {

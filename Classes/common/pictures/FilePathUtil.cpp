@@ -10,7 +10,8 @@
 #include "storage/FileUtils.h"
 
 #include <dirent.h>
-#include <filesystem>
+#include <optional>
+#include <vector>
 
 std::unordered_map<std::string, int>* FilePathUtil::numCache = nullptr;
 
@@ -59,11 +60,12 @@ void FilePathUtil::getFilesPathByDir(const std::string& folder, std::vector<std:
     closedir(directory);
 }
 
+// Through a temporary file and a rename, as every picture is written: a kill during the copy leaves the old file.
 bool FilePathUtil::copyFile(const std::string& from, const std::string& to)
 {
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    return !error;
+    qe::FileUtils* files = qe::FileUtils::getInstance();
+    std::optional<std::vector<uint8_t>> bytes = files->getDataFromFile(from);
+    return bytes && files->writeDataToFile(*bytes, to);
 }
 
 std::string FilePathUtil::newSharePath()

@@ -99,6 +99,20 @@ TEST_F(PlatformTest, CopiesCarryEveryByte)
     EXPECT_EQ(std::filesystem::file_size(root / "to-empty"), 0u);
 }
 
+// A copy over a file replaces it whole, by a rename, rather than rewriting it in place: one who had the old file
+// open still reads all of it, and a kill in the middle of the copy would leave the old file.
+TEST_F(PlatformTest, CopiesReplaceTheOldFileWhole)
+{
+    write(root / "old", "the old picture");
+    write(root / "new", "the new one");
+    std::ifstream before(root / "old", std::ios::binary);
+    EXPECT_TRUE(FilePathUtil::copyFile((root / "new").string(), (root / "old").string()));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(before), {}), "the old picture");
+    std::ifstream after(root / "old", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), "the new one");
+    EXPECT_FALSE(std::filesystem::exists(root / "old.tmp"));
+}
+
 TEST_F(PlatformTest, SharePathsLieInTheShareFolderAndNeedAStorageRoot)
 {
     std::string path = FilePathUtil::newSharePath();

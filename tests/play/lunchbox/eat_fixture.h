@@ -101,27 +101,7 @@ protected:
         EXPECT_TRUE(saw("screen EatLayer fade 0.8 47,150,180"));
         seconds(kBoxArrives);
     }
-    // Drags the list, held still before the release so that it does not coast, until design n's item is well inside
-    // it; then taps it.
-    void pick(int n)
-    {
-        std::string name = fmt::format("box{}", n);
-        for (int tries = 0; tries < 8; ++tries) {
-            float off = middle(name).x - middle("listview").x;
-            if (std::abs(off) < 220) {
-                break;
-            }
-            qe::Vec2 from = middle("listview");
-            float shift = std::clamp(off, -250.0f, 250.0f);
-            down(from);
-            steps(1);
-            glide(from, from - qe::Vec2(shift, 0), 10);
-            steps(10);
-            up(from - qe::Vec2(shift, 0));
-            seconds(0.8f);
-        }
-        tap(name);
-    }
+    void pick(int n) { pickListed(fmt::format("box{}", n)); }
 
     // The closed box opened, the meal bitten to its end: Next and "eat again" come.
     void eatToTheEnd()

@@ -1,7 +1,7 @@
 #pragma once
 // A seeded monkey: random taps, wild drags, several fingers at once, the back key, tilts and shakes, trips to the
 // background, and adverts and permissions answered every way, all through the driver as a child and a device
-// would give them. The same seed gives the same events.
+// would give them. The same seed gives the same events. Each line other than a step counts as one event.
 
 #include "core/Geometry.h"
 
@@ -17,7 +17,18 @@ class Monkey
 public:
     using Send = std::function<void(const std::string&)>;
 
-    Monkey(unsigned seed, qe::Size screen, Send send) : random_(seed), screen_(screen), send_(std::move(send)) {}
+    Monkey(unsigned seed, qe::Size screen, Send send)
+        : random_(seed), screen_(screen), send_([this, send = std::move(send)](const std::string& line) {
+              events_ += line.rfind("step ", 0) != 0;
+              send(line);
+          })
+    {
+    }
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    // The events sent so far: touches, keys, samples, trips to the background, advert and permission answers.
+    long events() const { return events_; }
 
     // One gesture or happening, with the frames it takes.
     void act()
@@ -158,4 +169,5 @@ private:
     qe::Size screen_;
     Send send_;
     std::set<int> down_;
+    long events_ = 0;
 };

@@ -45,7 +45,6 @@ protected:
         return false;
     }
 
-private:
     // Where the egg wash and batter bowls take what is dropped, and the circle the spoon is stirred round.
     static qe::Vec2 bowl() { return design(fry::kBowl); }
     static qe::Vec2 stirring() { return design(fry::kStirring); }
