@@ -14,10 +14,10 @@ unsigned boundFramebuffer()
     return static_cast<unsigned>(bound);
 }
 
-Image* readFramebuffer(unsigned framebuffer, int x, int y, int width, int height)
+std::vector<uint8_t> readFramebufferPixels(unsigned framebuffer, int x, int y, int width, int height)
 {
     if (width <= 0 || height <= 0) {
-        return nullptr;
+        return {};
     }
     const unsigned previous = boundFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -25,6 +25,15 @@ Image* readFramebuffer(unsigned framebuffer, int x, int y, int width, int height
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    return pixels;
+}
+
+Image* readFramebuffer(unsigned framebuffer, int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    std::vector<uint8_t> pixels = readFramebufferPixels(framebuffer, x, y, width, height);
     unpremultiply(pixels);
     Image* image = create<Image>(width, height, std::move(pixels));
     if (image) {

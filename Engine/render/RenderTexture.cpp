@@ -90,6 +90,14 @@ Image* RenderTexture::newImage()
     return readFramebuffer(buffer_.framebuffer(), 0, 0, buffer_.width(), buffer_.height());
 }
 
+std::vector<uint8_t> RenderTexture::readPixels(int x, int y, int width, int height)
+{
+    if (renderer_) {
+        renderer_->flush();
+    }
+    return readFramebufferPixels(buffer_.framebuffer(), x, y, width, height);
+}
+
 bool RenderTexture::saveToFile(const std::string& path)
 {
     Ref<Image> image = newImage();

@@ -14,7 +14,9 @@
 #include "render/OffscreenBuffer.h"
 #include "scene/Node.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qe {
 
@@ -42,6 +44,9 @@ public:
 
     // The target's picture, upright with straight alpha (the renderer is flushed first).
     Image* newImage();
+    // The premultiplied RGBA pixels of a box of the target, in pixels from its bottom left, rows bottom first as GL
+    // keeps them (the renderer is flushed first): cheaper than an image where only the pixels themselves count.
+    std::vector<uint8_t> readPixels(int x, int y, int width, int height);
     // Writes PNG or JPEG (by extension) to `path`, upright; false when it cannot be written.
     bool saveToFile(const std::string& path);
 

@@ -3,6 +3,7 @@
 // The file's nodes have cascade opacity on. Nodes docked to an edge or the centre, and positions or sizes given in
 // percent, are placed by `layout` against their parent's size; `load` lays the tree out at the root's own size.
 // The pictures the file lists stay loaded, and in the sprite-frame cache under their paths, while it lives.
+// The pictures its nodes and list name are decoded side by side on worker threads while the tree is built.
 
 #include "core/Geometry.h"
 #include "core/Object.h"

@@ -1,6 +1,7 @@
 #include "stage/SceneReader.h"
 
 #include "render/Texture2D.h"
+#include "render/TextureCache.h"
 #include "scene/Node.h"
 #include "stage/NameTable.h"
 #include "stage/NodeKinds.h"
@@ -33,6 +34,45 @@ struct NamedError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };
+
+// Members whose text names a picture (a file, or else a sprite-frame name), of every kind.
+constexpr std::array<std::string_view, 9> kPictureMembers = {
+    "picture",       "normal", "pressed", "disabled", "background", "backgroundSelected", "cross", "backgroundDisabled",
+    "crossDisabled",
+};
+
+// The pictures that the file's nodes and its kept list name; keys are left for when they play.
+void collectPictures(const rapidjson::Value& value, std::vector<std::string>& pictures)
+{
+    if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray()) {
+            collectPictures(item, pictures);
+        }
+        return;
+    }
+    if (!value.IsObject()) {
+        return;
+    }
+    for (const auto& member : value.GetObject()) {
+        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        if (name == "keys") {
+            continue;
+        }
+        const bool picture = name == "pictures" ||
+                             std::find(kPictureMembers.begin(), kPictureMembers.end(), name) != kPictureMembers.end();
+        if (picture && member.value.IsString()) {
+            pictures.emplace_back(member.value.GetString(), member.value.GetStringLength());
+        } else if (name == "pictures" && member.value.IsArray()) {
+            for (const rapidjson::Value& item : member.value.GetArray()) {
+                if (item.IsString()) {
+                    pictures.emplace_back(item.GetString(), item.GetStringLength());
+                }
+            }
+        } else {
+            collectPictures(member.value, pictures);
+        }
+    }
+}
 
 std::string lineAndColumn(const std::string& text, size_t offset)
 {
@@ -121,6 +161,10 @@ Node* SceneReader::readFile(const std::string& text, const std::string& name)
         throw NamedError(name + ": " + lineAndColumn(text, doc.GetErrorOffset()) + ": " +
                          rapidjson::GetParseError_En(doc.GetParseError()));
     }
+    // Decoded side by side on worker threads while the tree is built, which then only uploads them.
+    std::vector<std::string> pictures;
+    collectPictures(doc, pictures);
+    TextureCache::getInstance()->preload(pictures);
     Node* root = nullptr;
     try {
         Field top(doc, "");

@@ -3,6 +3,7 @@
 #include "eating/CheckEatPercent.h"
 #include "eating/EatSprite.h"
 
+#include "render/RenderTexture.h"
 #include "render/Sprite.h"
 #include "scene/Layer.h"
 
@@ -172,6 +173,42 @@ TEST_F(EatSpriteTest, FoodThatGoesAwayInMidBiteOrMidMeasureLeavesNothingBehind)
     scene = nullptr;
     seconds(1.0f);
     SUCCEED();
+}
+
+// The count reads back only what the nodes drew, as GL holds it; it must match counting the whole upright,
+// straight-alpha picture of the same drawing, also where alpha fades through the threshold and spills off the target.
+TEST_F(EatSpriteTest, TheCountOfWhatWasDrawnMatchesTheCountOfTheWholePicture)
+{
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const uint8_t dark = uint8_t(y % 4); // pure black every fourth row
+            pixels.insert(pixels.end(), {dark, uint8_t(y < 32 ? 0 : 200), 0, uint8_t(x)});
+        }
+    }
+    const std::string stripFile = (folder / "strip.png").string();
+    ASSERT_TRUE(qe::create<qe::Image>(256, 64, std::move(pixels))->saveToFile(stripFile));
+    qe::Ref<qe::Sprite> strip = qe::Sprite::create(stripFile);
+    ASSERT_NE(strip, nullptr);
+    strip->setPosition({560, 120}); // half off the right edge
+    strip->setRotation(10);
+    bite(kFoodCentre, kFoodCentre + qe::Vec2(30, -20));
+    bite(kFoodCentre, kFoodCentre + qe::Vec2(-70, 90)); // over the food's corner
+
+    const std::vector<qe::Node*> nodes{food.get(), strip.get()};
+    PixelCounter counter;
+    const std::optional<uint64_t> counted = counter.renderAndCount(nodes, {600, 600});
+    qe::Ref<qe::RenderTexture> whole = qe::RenderTexture::create(600, 600);
+    whole->beginWithClear(*director->renderer(), 0, 0, 0, 0);
+    for (qe::Node* node : nodes) {
+        whole->visitNode(*director->renderer(), node);
+    }
+    whole->end();
+    qe::Ref<qe::Image> picture(whole->newImage());
+    ASSERT_TRUE(counted.has_value());
+    EXPECT_EQ(*counted, countVisiblePixels(*picture));
+    EXPECT_GT(*counted, 30000u);
+    EXPECT_EQ(counter.renderAndCount({}, {600, 600}), 0u); // nothing drawn, nothing counted
 }
 
 TEST(VisiblePixelsTest, OnlyPixelsAboveAlphaTenThatAreNotBlackCount)

@@ -2,7 +2,11 @@
 
 #include "core/Ref.h"
 #include "render/Image.h"
+#include "render/Renderer.h"
 #include "scene/Director.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr uint8_t kMinAlpha = 10;
@@ -10,8 +14,13 @@ constexpr uint8_t kMinAlpha = 10;
 
 uint64_t countVisiblePixels(const qe::Image& image)
 {
-    const uint8_t* p = image.pixels().data();
-    const uint8_t* end = p + image.pixels().size();
+    return countVisiblePixels(image.pixels().data(), image.pixels().size());
+}
+
+uint64_t countVisiblePixels(const uint8_t* rgba, size_t bytes)
+{
+    const uint8_t* p = rgba;
+    const uint8_t* end = p + bytes;
     uint64_t count = 0;
     for (; p < end; p += 4) {
         count += (p[3] > kMinAlpha) & ((p[0] | p[1] | p[2]) != 0);
@@ -36,12 +45,18 @@ std::optional<uint64_t> PixelCounter::renderAndCount(const std::vector<qe::Node*
     for (qe::Node* node : nodes) {
         target_->visitNode(*renderer, node);
     }
+    const qe::Rect drawn = renderer->drawnInTarget();
     target_->end();
-    qe::Ref<qe::Image> image = target_->newImage();
-    if (!image) {
-        return std::nullopt;
+    // A pixel is drawn where its centre lies inside the geometry: a margin of one keeps rounding on the safe side.
+    const int left = std::max(0, static_cast<int>(std::floor(drawn.origin.x)) - 1);
+    const int bottom = std::max(0, static_cast<int>(std::floor(drawn.origin.y)) - 1);
+    const int right = std::min(width, static_cast<int>(std::ceil(drawn.origin.x + drawn.size.width)) + 1);
+    const int top = std::min(height, static_cast<int>(std::ceil(drawn.origin.y + drawn.size.height)) + 1);
+    if (drawn.size.width <= 0 || drawn.size.height <= 0 || right <= left || top <= bottom) {
+        return 0;
     }
-    return countVisiblePixels(*image);
+    const std::vector<uint8_t> pixels = target_->readPixels(left, bottom, right - left, top - bottom);
+    return countVisiblePixels(pixels.data(), pixels.size());
 }
 
 std::optional<float> EatenShare::measure(uint64_t count)

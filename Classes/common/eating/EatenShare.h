@@ -16,8 +16,12 @@ class Image;
 
 // Pixels that show: alpha above 10 and not pure black.
 uint64_t countVisiblePixels(const qe::Image& image);
+// The same over RGBA bytes. Premultiplied colours count alike: a channel is 0 premultiplied exactly where it is 0
+// straight, once alpha is above 10.
+uint64_t countVisiblePixels(const uint8_t* rgba, size_t bytes);
 
-// Renders nodes off screen and counts what shows. The target is kept for the next count of the same size.
+// Renders nodes off screen and counts what shows. The target is kept for the next count of the same size, and only
+// the part that the nodes drew into is read back, as GL holds it: the rest is clear and counts nothing.
 class PixelCounter
 {
 public:
