@@ -3,6 +3,7 @@
 #include "screens/StudioLayer.h"
 
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 #include "scene/Node.h"
 
 #include <array>
@@ -29,9 +30,14 @@ std::string picture(int n, const char* part)
     return fmt::format("stagedeck/PNG/box/box{}_{}.png", BoxDesigns::clamp(n), part);
 }
 
-void addAtCentre(Sprite* parent, const std::string& file, int z)
+Sprite* spriteOf(const std::string& file, float held)
 {
-    if (Sprite* part = Sprite::create(file)) {
+    return Sprite::createWithTexture(TextureCache::getInstance()->addImage(file, held));
+}
+
+void addAtCentre(Sprite* parent, const std::string& file, float held, int z)
+{
+    if (Sprite* part = spriteOf(file, held)) {
         Size size = parent->contentSize();
         part->setPosition(size.width / 2, size.height / 2);
         parent->addChild(part, z);
@@ -100,15 +106,15 @@ float BoxDesigns::milkOffset(int n)
     return kMilkOffsets[size_t(clamp(n) - 1)];
 }
 
-Sprite* BoxDesigns::createBox(int n)
+Sprite* BoxDesigns::createBox(int n, float held)
 {
-    Sprite* box = Sprite::create(body(n));
+    Sprite* box = spriteOf(body(n), held);
     if (!box) {
         return nullptr;
     }
-    addAtCentre(box, front(n), kFrontZ);
-    addAtCentre(box, inside(n), kInsideZ);
-    addAtCentre(box, openLid(n), kLidZ);
+    addAtCentre(box, front(n), held, kFrontZ);
+    addAtCentre(box, inside(n), held, kInsideZ);
+    addAtCentre(box, openLid(n), held, kLidZ);
     return box;
 }
 

@@ -44,8 +44,9 @@ public:
     static float cornOffset(int n, Screen screen);
     static float milkOffset(int n);
 
-    // The body with its front (z 10), inside (z 5) and open lid (z 15) at its centre, for the caller to add.
-    static qe::Sprite* createBox(int n);
+    // The body with its front (z 10), inside (z 5) and open lid (z 15) at its centre, for the caller to add; with
+    // `held` below 1 its pictures are reduced twins holding that share of their texels (the list's models).
+    static qe::Sprite* createBox(int n, float held = 1);
     // Design n on "box", "box_open", "box_in", "box_up", "box_close", with "cron_bg" and "milk" at its offsets.
     static void changeImage(StudioLayer* layer, int n, Screen screen);
 };

@@ -4,16 +4,17 @@
 
 using namespace qe;
 
-bool BoxPictureWarmer::init(std::vector<std::string> files)
+bool BoxPictureWarmer::init(std::vector<std::string> files, float held)
 {
     files_ = std::move(files);
+    held_ = held;
     setName(kName);
     return true;
 }
 
 void BoxPictureWarmer::onAdd()
 {
-    TextureCache::getInstance()->preload(files_);
+    TextureCache::getInstance()->preload(files_, held_);
 }
 
 void BoxPictureWarmer::update(float)
@@ -22,8 +23,8 @@ void BoxPictureWarmer::update(float)
         return;
     }
     // A missing picture is reported once here and again by whoever asks for it.
-    if (Texture2D* texture = TextureCache::getInstance()->addImage(files_[next_])) {
-        held_.emplace_back(texture);
+    if (Texture2D* texture = TextureCache::getInstance()->addImage(files_[next_], held_)) {
+        textures_.emplace_back(texture);
     }
     ++next_;
 }

@@ -47,7 +47,7 @@ bool SelectBoxLayer::init()
                     kLook)) {
         return false;
     }
-    if (BoxPictureWarmer* warmer = BoxPictureWarmer::create(BoxDesigns::listPictures())) {
+    if (BoxPictureWarmer* warmer = BoxPictureWarmer::create(BoxDesigns::listPictures(), listPictureScale())) {
         addComponent(warmer);
     }
     initState();
@@ -102,7 +102,8 @@ void SelectBoxLayer::showDecBg(const std::string& category)
     for (int n = 1; n <= BoxDesigns::kCount; ++n) {
         Widget* item = iconList()->getItem(n);
         Node* button = item ? item->getChildByName(fmt::format("{}{}", category, n)) : nullptr;
-        Sprite* model = button ? createBox(n) : nullptr;
+        // The models are as small in the list as their buttons' pictures.
+        Sprite* model = button ? BoxDesigns::createBox(n, listPictureScale()) : nullptr;
         if (model) {
             Size size = button->contentSize();
             model->setPosition(size.width / 2, size.height / 2);

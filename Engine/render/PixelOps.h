@@ -14,6 +14,10 @@ class Image;
 void premultiply(std::vector<uint8_t>& rgba);
 void unpremultiply(std::vector<uint8_t>& rgba);
 
+// Straight RGBA rows of `width` x `height` shrunk to `toWidth` x `toHeight` (no larger): each pixel is the average
+// of the area it covers, weighted by alpha, so transparent pixels darken no edge.
+std::vector<uint8_t> reduce(const std::vector<uint8_t>& rgba, int width, int height, int toWidth, int toHeight);
+
 // The box of pixels whose alpha is not 0, with (0, 0) at the top left; an empty rect when there is none.
 Rect opaqueBounds(const Image& image);
 

@@ -1,6 +1,7 @@
 #include "render/SpriteFrameCache.h"
 
 #include "render/SpriteFrame.h"
+#include "render/Texture2D.h"
 
 namespace qe {
 
@@ -41,6 +42,16 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 void SpriteFrameCache::removeUnusedSpriteFrames()
 {
     std::erase_if(frames_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void SpriteFrameCache::removeFramesOfUnusedPictures()
+{
+    // The frame's own hold on its texture and the texture cache's.
+    constexpr int kFrameAndCache = 2;
+    std::erase_if(frames_, [](const auto& entry) {
+        const Texture2D* texture = entry.second->texture();
+        return entry.second->referenceCount() == 1 && (!texture || texture->referenceCount() <= kFrameAndCache);
+    });
 }
 
 void SpriteFrameCache::removeSpriteFrames()

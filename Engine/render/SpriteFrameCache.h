@@ -25,6 +25,9 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     // Drops the frames that only the cache holds.
     void removeUnusedSpriteFrames();
+    // Drops the frames that only the cache holds and whose pictures only they and the texture cache hold: a scene
+    // file's kept pictures once it has gone.
+    void removeFramesOfUnusedPictures();
     void removeSpriteFrames();
 
 private:

@@ -92,6 +92,20 @@ bool Texture2D::upload(int width, int height, const uint8_t* pixels)
     return true;
 }
 
+void Texture2D::standFor(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width_ <= 0 || height_ <= 0) {
+        return;
+    }
+    const float grow[2] = {float(width) / float(width_), float(height) / float(height_)};
+    storeScaleX_ /= grow[0];
+    storeScaleY_ /= grow[1];
+    content_ = Rect(content_.origin.x * grow[0], content_.origin.y * grow[1], content_.size.width * grow[0],
+                    content_.size.height * grow[1]);
+    width_ = width;
+    height_ = height;
+}
+
 unsigned Texture2D::glName() const
 {
     return page_ ? page_->glName() : name_;
@@ -99,7 +113,8 @@ unsigned Texture2D::glName() const
 
 Vec2 Texture2D::uvAt(Vec2 texel) const
 {
-    return {(storeX_ + texel.x) / float(storeWidth_), (storeY_ + texel.y) / float(storeHeight_)};
+    return {(storeX_ + texel.x * storeScaleX_) / float(storeWidth_),
+            (storeY_ + texel.y * storeScaleY_) / float(storeHeight_)};
 }
 
 void Texture2D::setFilter(int filter)

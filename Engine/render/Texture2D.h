@@ -30,6 +30,10 @@ public:
     // A picture of `width` x `height` texels at (x, y) inside `page`. `content` is its non-transparent box.
     bool initInPage(Texture2D* page, int x, int y, int width, int height, const Rect& content, bool opaque);
 
+    // Makes the texture stand for a picture of `width` x `height` texels that it holds at a smaller size (a reduced
+    // twin of a picture only ever shown small): its size, content box and texel coordinates become the picture's.
+    void standFor(int width, int height);
+
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     Size contentSize() const { return Size(float(width_), float(height_)); }
@@ -69,6 +73,8 @@ private:
     int width_ = 0, height_ = 0;
     // The GL texture's size and this picture's origin in it.
     int storeWidth_ = 0, storeHeight_ = 0, storeX_ = 0, storeY_ = 0;
+    // Stored texels per picture texel: below 1 for a reduced twin.
+    float storeScaleX_ = 1, storeScaleY_ = 1;
     size_t bytes_ = 0;
     bool opaque_ = false;
     Rect content_;

@@ -1,23 +1,51 @@
 #include "render/TextureCache.h"
 
 #include "render/Image.h"
+#include "render/PixelOps.h"
 #include "render/Texture2D.h"
 #include "storage/FileUtils.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 
 namespace qe {
 
 // A picture decoded off the main thread: plain data, as counted objects belong to the main thread.
 namespace {
 constexpr size_t kDecodeThreads = 3;
-}
 
+// A twin's key: the file's with the scale in thousandths, so that nearby scales of one picture share a twin.
+std::string keyOf(const std::string& path, float scale)
+{
+    return scale >= 1 ? path : path + "@" + std::to_string(std::lround(scale * 1000));
+}
+} // namespace
+
+// `pixels` hold `width` x `height` texels of a picture of `pictureWidth` x `pictureHeight`.
 struct TextureCache::Decoded
 {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
+    int pictureWidth = 0, pictureHeight = 0;
+
+    bool decode(const std::string& full, float scale)
+    {
+        if (!Image::decodeFile(full, width, height, pixels)) {
+            return false;
+        }
+        pictureWidth = width;
+        pictureHeight = height;
+        if (scale < 1) {
+            const int toWidth = std::max(1, int(std::lround(width * scale)));
+            const int toHeight = std::max(1, int(std::lround(height * scale)));
+            pixels = reduce(pixels, width, height, toWidth, toHeight);
+            width = toWidth;
+            height = toHeight;
+        }
+        return true;
+    }
 };
 
 TextureCache* TextureCache::getInstance()
@@ -37,24 +65,42 @@ Ref<Texture2D> TextureCache::upload(const Image& image)
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
-    if (auto found = textures_.find(path); found != textures_.end()) {
+    return load(path, 1);
+}
+
+Texture2D* TextureCache::addImage(const std::string& path, float scale)
+{
+    return load(path, std::min(scale, 1.0f));
+}
+
+Texture2D* TextureCache::load(const std::string& path, float scale)
+{
+    const std::string key = keyOf(path, scale);
+    if (auto found = textures_.find(key); found != textures_.end()) {
         return found->second;
     }
-    Ref<Image> image = create<Image>();
-    bool decoded = false;
-    if (auto ahead = pending_.find(path); ahead != pending_.end()) {
-        std::shared_ptr<Decoded> result = ahead->second.get();
+    std::shared_ptr<Decoded> decoded;
+    if (auto ahead = pending_.find(key); ahead != pending_.end()) {
+        decoded = ahead->second.get();
         pending_.erase(ahead);
-        decoded = result && image->init(result->width, result->height, std::move(result->pixels));
     } else {
         std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-        decoded = !full.empty() && image->initWithFile(full);
+        decoded = std::make_shared<Decoded>();
+        if (full.empty() || !decoded->decode(full, scale)) {
+            decoded = nullptr;
+        }
     }
-    if (!decoded) {
+    Ref<Image> image = create<Image>();
+    if (!decoded || !image->init(decoded->width, decoded->height, std::move(decoded->pixels))) {
         FileUtils::getInstance()->reportMissing(path);
         return nullptr;
     }
-    return addImage(image, path);
+    Texture2D* texture = addImage(image, key);
+    if (texture && scale < 1) {
+        texture->standFor(decoded->pictureWidth, decoded->pictureHeight);
+        texture->setPath(path);
+    }
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key)
@@ -79,8 +125,9 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const
 
 void TextureCache::removeTextureForKey(const std::string& key)
 {
-    textures_.erase(key);
-    pending_.erase(key);
+    auto keyOrTwin = [&key](const auto& entry) { return entry.first == key || entry.first.starts_with(key + "@"); };
+    std::erase_if(textures_, keyOrTwin);
+    std::erase_if(pending_, keyOrTwin);
 }
 
 void TextureCache::removeTexture(Texture2D* texture)
@@ -101,25 +148,28 @@ void TextureCache::removeAllTextures()
     atlas_.dropEmptyPages();
 }
 
-void TextureCache::preload(const std::vector<std::string>& paths)
+void TextureCache::preload(const std::vector<std::string>& paths, float scale)
 {
     struct Job
     {
         std::string full;
+        float scale;
         std::promise<std::shared_ptr<Decoded>> result;
     };
     Image::readyDecoders();
     auto jobs = std::make_shared<std::vector<Job>>();
+    scale = std::min(scale, 1.0f);
     for (const std::string& path : paths) {
-        if (textures_.count(path) || pending_.count(path)) {
+        const std::string key = keyOf(path, scale);
+        if (textures_.count(key) || pending_.count(key)) {
             continue;
         }
         std::string full = FileUtils::getInstance()->fullPathForFilename(path);
         if (full.empty()) {
             continue; // reported when it is really asked for
         }
-        jobs->push_back(Job{full, {}});
-        pending_[path] = jobs->back().result.get_future().share();
+        jobs->push_back(Job{full, scale, {}});
+        pending_[key] = jobs->back().result.get_future().share();
     }
     std::erase_if(workers_, [](std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -130,7 +180,7 @@ void TextureCache::preload(const std::vector<std::string>& paths)
         workers_.push_back(std::async(std::launch::async, [jobs, next] {
             for (size_t i = (*next)++; i < jobs->size(); i = (*next)++) {
                 auto decoded = std::make_shared<Decoded>();
-                if (!Image::decodeFile((*jobs)[i].full, decoded->width, decoded->height, decoded->pixels)) {
+                if (!decoded->decode((*jobs)[i].full, (*jobs)[i].scale)) {
                     decoded = nullptr;
                 }
                 (*jobs)[i].result.set_value(std::move(decoded));

@@ -8,6 +8,7 @@
 #include "net/HttpClient.h"
 #include "physics/PhysicsWorld.h"
 #include "render/Renderer.h"
+#include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
 #include "scene/GLView.h"
 #include "scene/Scene.h"
@@ -375,6 +376,7 @@ void Director::resume()
 
 void Director::purgeCachedData()
 {
+    SpriteFrameCache::getInstance()->removeFramesOfUnusedPictures();
     TextureCache::getInstance()->removeUnusedTextures();
 }
 

@@ -102,7 +102,7 @@ public:
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     // The longest step one frame may take.
     static constexpr float kMaxStep = 0.1f;
-    // Releases pictures that nothing uses.
+    // Releases pictures that nothing uses, and the frames of pictures that nothing shows or keeps.
     void purgeCachedData();
     // Back to a fresh state: no scenes, no actions, no schedules, no posted work (used at shutdown and by tests).
     void reset();

@@ -51,6 +51,14 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
     refresh();
 }
 
+void Button::loadTextures(SpriteFrame* picture, const std::string& name)
+{
+    for (PictureSlot* slot : {&normal_, &pressed_, &disabled_}) {
+        slot->load(picture, name);
+    }
+    refresh();
+}
+
 void Button::load(PictureSlot& slot, const std::string& file, TextureResType type)
 {
     slot.load(file, type);

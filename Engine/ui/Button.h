@@ -29,6 +29,8 @@ public:
     // Missing pictures leave the present ones (one log line each); an empty name removes that picture.
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled = "",
                       TextureResType type = TextureResType::LOCAL);
+    // One picture made by the caller for all three states, under the name it stands for.
+    void loadTextures(SpriteFrame* picture, const std::string& name);
     void loadTextureNormal(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTexturePressed(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTextureDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);

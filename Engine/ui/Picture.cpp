@@ -33,7 +33,11 @@ bool PictureSlot::load(const std::string& name, TextureResType type)
         sprite->setVisible(false);
         return false;
     }
-    SpriteFrame* frame = findPicture(name, type);
+    return load(findPicture(name, type), name);
+}
+
+bool PictureSlot::load(SpriteFrame* frame, const std::string& name)
+{
     if (!frame) {
         return false;
     }

@@ -28,6 +28,8 @@ struct PictureSlot
 
     // A missing picture leaves the slot as it was; an empty name clears it.
     bool load(const std::string& name, TextureResType type);
+    // A picture made by the caller, under the name it stands for; null leaves the slot as it was.
+    bool load(SpriteFrame* frame, const std::string& name);
     bool isLoaded() const { return !file.empty(); }
 
     Ref<Scale9Sprite> sprite;

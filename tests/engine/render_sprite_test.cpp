@@ -3,6 +3,7 @@
 #include "render_gl_context.h"
 
 #include "core/Log.h"
+#include "render/PixelOps.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
 #include "render/Texture2D.h"
@@ -156,6 +157,57 @@ TEST_F(SpriteTest, RemovingAKeyLetsARewrittenFileLoadAnew)
     AutoreleasePool::drain();
     TextureCache::getInstance()->removeUnusedTextures();
     EXPECT_EQ(Texture2D::totalBytes(), before);
+}
+
+TEST_F(SpriteTest, AReducedTwinHoldsFewerTexelsAndShowsThePictureAsItWas)
+{
+    // Left half red, right half green.
+    const int w = 400, h = 200;
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Color4B c = x < w / 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    ASSERT_TRUE(create<Image>(w, h, std::move(pixels))->saveToFile(file("wide.png")));
+    TextureCache* cache = TextureCache::getInstance();
+    cache->preload({file("wide.png")}, 0.25f);
+    Texture2D* twin = cache->addImage(file("wide.png"), 0.25f);
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->contentSize(), Size(400, 200)) << "measured as the picture";
+    EXPECT_EQ(twin->path(), file("wide.png"));
+    EXPECT_EQ(cache->addImage(file("wide.png"), 0.25f), twin) << "the twin decoded ahead is the one kept";
+    Texture2D* full = cache->addImage(file("wide.png"));
+    EXPECT_NE(full, twin);
+    EXPECT_EQ(full->contentSize(), Size(400, 200));
+
+    Ref<Sprite> sprite = Sprite::createWithTexture(twin);
+    sprite->setScale(0.25f);
+    sprite->setPosition(64, 64);
+    sprite->visit(renderer(), Mat4(1.0f), true);
+    Ref<Image> shot = frame();
+    // The sprite spans x 14..114 and y 39..89.
+    const Rgba left = atWorld(*shot, 30, 64), right = atWorld(*shot, 98, 64), above = atWorld(*shot, 64, 95);
+    EXPECT_EQ(left.r, 255);
+    EXPECT_EQ(left.g, 0);
+    EXPECT_EQ(right.g, 255);
+    EXPECT_EQ(right.r, 0);
+    EXPECT_EQ(above.r + above.g, 0) << "nothing above the picture";
+
+    cache->removeTextureForKey(file("wide.png"));
+    EXPECT_EQ(cache->textureForKey(file("wide.png")), nullptr);
+    Ref<Texture2D> kept = twin;
+    EXPECT_NE(cache->addImage(file("wide.png"), 0.25f), twin) << "the twin goes with its file's key";
+}
+
+TEST(PixelReduction, AveragesTheAreaEachPixelCoversWeightedByAlpha)
+{
+    // Opaque red beside transparent black: half as opaque, no darker; three columns into two share the middle.
+    const std::vector<uint8_t> redAndClear{255, 0, 0, 255, 0, 0, 0, 0};
+    EXPECT_EQ(reduce(redAndClear, 2, 1, 1, 1), (std::vector<uint8_t>{255, 0, 0, 128}));
+    const std::vector<uint8_t> three{0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255};
+    EXPECT_EQ(reduce(three, 3, 1, 2, 1), (std::vector<uint8_t>{30, 30, 30, 255, 150, 150, 150, 255}));
 }
 
 } // namespace

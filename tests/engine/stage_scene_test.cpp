@@ -278,4 +278,32 @@ TEST(StageScene, MalformedFileLogsOneLineWithItsNameAndPlaceAndGivesNothing)
     }
 }
 
+TEST_F(StageSceneTest, KeptPicturesStayFramesWhileTheirSceneLivesAndGoWithItWhenPicturesArePurged)
+{
+    SceneFiles files;
+    files.picture("pics/kept.png", 8, 6);
+    files.write("kept.stg", R"({"pictures": ["pics/kept.png"], "root": {"size": [64, 64]}})");
+    qe::SpriteFrameCache* frames = qe::SpriteFrameCache::getInstance();
+    qe::TextureCache* textures = qe::TextureCache::getInstance();
+    Ref<SceneFile> scene = SceneFile::load("kept.stg");
+    ASSERT_TRUE(scene);
+    qe::AutoreleasePool::drain();
+    frames->removeFramesOfUnusedPictures();
+    textures->removeUnusedTextures();
+    EXPECT_TRUE(frames->hasSpriteFrame("pics/kept.png")) << "the scene still keeps its pictures";
+
+    Ref<qe::Sprite> shown = qe::Sprite::createWithSpriteFrameName("pics/kept.png");
+    scene = nullptr;
+    qe::AutoreleasePool::drain();
+    frames->removeFramesOfUnusedPictures();
+    EXPECT_TRUE(frames->hasSpriteFrame("pics/kept.png")) << "a sprite still shows the picture";
+
+    shown = nullptr;
+    qe::AutoreleasePool::drain();
+    frames->removeFramesOfUnusedPictures();
+    textures->removeUnusedTextures();
+    EXPECT_FALSE(frames->hasSpriteFrame("pics/kept.png"));
+    EXPECT_EQ(textures->textureForKey("pics/kept.png"), nullptr);
+}
+
 } // namespace

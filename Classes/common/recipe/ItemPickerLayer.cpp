@@ -13,7 +13,10 @@
 #include "core/Log.h"
 #include "particles/ParticleSystem.h"
 #include "render/Sprite.h"
+#include "render/SpriteFrame.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
+#include "scene/GLView.h"
 #include "scene/Scene.h"
 #include "storage/FileUtils.h"
 #include "ui/Button.h"
@@ -38,6 +41,13 @@ namespace {
 constexpr int kSelectionEnd = int(ListView::EventType::ON_SELECTED_ITEM_END);
 constexpr float kElasticPeriod = 1.0f;
 constexpr int kMaxNumberedParts = 9;
+
+// The share of its texels that a picture drawn at `shown` needs in the frame's pixels, at most 1.
+float heldScale(float shown)
+{
+    GLView* view = Director::getInstance()->openGLView();
+    return std::min(1.0f, shown * (view ? view->scale() : 1.0f));
+}
 
 } // namespace
 
@@ -136,9 +146,29 @@ void ItemPickerLayer::showDecBg(const std::string& category)
     }
 }
 
+float ItemPickerLayer::listPictureScale() const
+{
+    return heldScale(look_.buttonScale);
+}
+
+// Shown smaller than its pixels, the picture is held at the size it is shown.
+Button* ItemPickerLayer::itemButton(const std::string& picture, float scale) const
+{
+    const float held = heldScale(scale);
+    Texture2D* twin = held < 1 ? TextureCache::getInstance()->addImage(picture, held) : nullptr;
+    if (!twin) {
+        return Button::create(picture, picture, picture);
+    }
+    Button* button = Button::create();
+    if (button) {
+        button->loadTextures(SpriteFrame::create(twin), picture);
+    }
+    return button;
+}
+
 void ItemPickerLayer::appendItem(const std::string& picture, const std::string& name, Size layoutSize, float scale)
 {
-    Button* button = Button::create(picture, picture, picture);
+    Button* button = itemButton(picture, scale);
     Layout* layout = Layout::create();
     if (!button || !layout) {
         return;

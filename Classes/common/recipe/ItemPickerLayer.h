@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace qe {
+class Button;
 class FiniteTimeAction;
 class Widget;
 } // namespace qe
@@ -95,6 +96,9 @@ protected:
     bool initPicker(const std::string& sceneFile, std::initializer_list<const char*> hidden, PickerLook look);
 
     qe::ListView* iconList() const { return list_; }
+    // The share of its texels a list picture is held at: the items' scale in the frame's pixels, so that a large
+    // picture shown small in the list takes the memory of what it shows (at most 1).
+    float listPictureScale() const;
     // Presses reach the screen again (a screen whose props arrive after the board says so itself).
     void activateButtons() { buttonsActive_ = true; }
     // For screens whose categories list different counts or sizes: applies from the next `showDecBg`.
@@ -136,6 +140,7 @@ private:
     void enterTopBar();
     void topBarArrived();
     void appendItem(const std::string& picture, const std::string& name, qe::Size layout, float scale);
+    qe::Button* itemButton(const std::string& picture, float scale) const;
     void ringItem(int a);
     void land(qe::Sprite* copy, qe::Vec2 at, Callback landed);
     void answerReset(int result);

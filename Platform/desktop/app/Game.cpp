@@ -14,6 +14,19 @@
 #include "storage/FileUtils.h"
 #include "storage/UserDefault.h"
 
+#include <malloc.h>
+
+namespace {
+// Blocks of this size or more are mapped on their own: a 220 x 220 picture is 189 kB.
+constexpr int kOwnMappingBytes = 128 * 1024;
+} // namespace
+
+void returnFreedMemory()
+{
+    // A fixed threshold also stops the allocator from raising it after each large free.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
+
 void prepareFiles(const std::string& resources, const std::string& writable)
 {
     qe::FileUtils* files = qe::FileUtils::getInstance();

@@ -8,6 +8,10 @@ namespace qe {
 class GLView;
 }
 
+// Has large blocks of memory mapped one by one, so that each goes back to the system when freed: pictures and
+// textures come and go with every screen, and the allocator would otherwise keep their space as its own.
+void returnFreedMemory();
+
 // Points the file lookups at the resources and the writable folder (which must end in "/").
 void prepareFiles(const std::string& resources, const std::string& writable);
 

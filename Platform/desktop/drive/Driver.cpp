@@ -260,6 +260,7 @@ bool Driver::launch(const DriveOptions& options, std::string& error)
         return false;
     }
 
+    returnFreedMemory();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Started once for the process, like the surfaces it makes (HeadlessView).
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -98,6 +98,7 @@ int main(int argc, char** argv)
     if (options.width == 0) {
         fitDesktop(options.width, options.height);
     }
+    returnFreedMemory();
     std::string error;
     qe::Ref<WindowView> view = WindowView::create(options.width, options.height, options.fullscreen, error);
     if (!view) {

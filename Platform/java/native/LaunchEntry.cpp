@@ -35,6 +35,7 @@ int runGame(const std::string& resources, const std::string& writable, int frame
         jniLog(std::string("No display for the game's window: ") + SDL_GetError());
         return -1;
     }
+    returnFreedMemory();
     std::string error;
     qe::Ref<WindowView> view = WindowView::create(kWindowWidth, kWindowHeight, false, error);
     int ran = -1;
