@@ -11,7 +11,10 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace qe {
 
@@ -20,6 +23,38 @@ namespace {
 constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
 constexpr size_t kMaxBatchVertices = std::numeric_limits<uint16_t>::max();
 constexpr int kMaxClipDepth = 8;
+
+// A rectangle of framebuffer pixels, its high edges excluded; empty when a high edge is not above its low one.
+struct PixelBox
+{
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelBox operator&(const PixelBox& o) const
+    {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    PixelBox shifted(int x, int y) const { return {x0 + x, y0 + y, x1 + x, y1 + y}; }
+};
+
+// The pixels that geometry within `low`..`high` (points) may touch, through `projection` onto a viewport of
+// `width` x `height` pixels, relative to its corner: a pixel of margin against rounding.
+PixelBox pixelsCovered(Vec2 low, Vec2 high, const Mat4& projection, int width, int height)
+{
+    const PixelBox whole{0, 0, width, height};
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+        const glm::vec4 clip = projection * glm::vec4(corner, 0, 1);
+        if (clip.w <= 1e-6f) {
+            return whole;
+        }
+        const float x = (clip.x / clip.w + 1) * 0.5f * float(width), y = (clip.y / clip.w + 1) * 0.5f * float(height);
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    const auto lowEdge = [](float v, int size) { return int(std::clamp(std::floor(v) - 1, 0.0f, float(size))); };
+    const auto highEdge = [](float v, int size) { return int(std::clamp(std::ceil(v) + 1, 0.0f, float(size))); };
+    return PixelBox{lowEdge(minX, width), lowEdge(minY, height), highEdge(maxX, width), highEdge(maxY, height)} & whole;
+}
 
 // One pair of sources, specialised by defines: TINTED multiplies by the vertex colour (batches of plain white
 // vertices skip it, which software GL feels); ALPHA_TEST drops fragments at or below the threshold (clip shapes).
@@ -164,6 +199,12 @@ struct Renderer::Impl
         Vec2 drawnHigh{std::numeric_limits<float>::lowest()};
         bool drawnAnywhere = false;
     };
+    // What a target had drawn before a clip's shape began, while the shape's own bounds are gathered.
+    struct ShapeStart
+    {
+        Vec2 drawnLow, drawnHigh;
+        bool drawnAnywhere;
+    };
     struct ExecTarget
     {
         GLuint framebuffer = 0;
@@ -172,6 +213,17 @@ struct Renderer::Impl
         int clipDepth = 0;
         // Where the target starts in its framebuffer (only the window's may be off the corner).
         int x = 0, y = 0;
+        // Clipping keeps every stencil bit at 0 outside the pixels its last shape may have marked, so a clip
+        // clears only those (or nothing). Every shape marks 1; an inverted clip keeps where its bit stays 0.
+        std::array<PixelBox, kMaxClipDepth> marked{};
+        std::array<bool, kMaxClipDepth> inverted{};
+        // The scissor at each depth: the viewport narrowed by every plain clip's shape around it (nothing of
+        // a plain clip's content shows outside its shape, so those pixels are not even filled).
+        std::array<PixelBox, kMaxClipDepth + 1> scissorAt{};
+
+        PixelBox viewport() const { return {x, y, x + width, y + height}; }
+        // A target whose stencil is not known clean: every bit may be set anywhere.
+        void markedEverywhere() { marked.fill(viewport()); }
     };
 
     Program plain, untinted, alphaTest;
@@ -187,6 +239,7 @@ struct Renderer::Impl
 
     std::vector<QueueTarget> queueTargets{QueueTarget{}};
     std::vector<float> stencilThresholds;
+    std::vector<ShapeStart> shapeStarts;
 
     std::vector<ExecTarget> execTargets{ExecTarget{}};
     // GL state known to be set; reset after anything else touched GL.
@@ -241,17 +294,44 @@ struct Renderer::Impl
         blendState = packed;
     }
 
+    // The scissor the drawing runs under; none outside clips.
+    std::optional<PixelBox> activeScissor;
+
+    void scissorTo(std::optional<PixelBox> box)
+    {
+        activeScissor = box;
+        applyScissor();
+    }
+
+    void applyScissor() const
+    {
+        if (!activeScissor) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        const PixelBox& box = *activeScissor;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x0, box.y0, std::max(box.x1 - box.x0, 0), std::max(box.y1 - box.y0, 0));
+    }
+
     void applyClip(const ExecTarget& target)
     {
         if (target.clipDepth == 0) {
             glDisable(GL_STENCIL_TEST);
+            scissorTo(std::nullopt);
             return;
         }
-        const GLuint mask = (1u << target.clipDepth) - 1;
+        const int depth = std::min(target.clipDepth, kMaxClipDepth);
+        const GLuint mask = (1u << depth) - 1;
+        GLuint wanted = 0;
+        for (int bit = 0; bit < depth; ++bit) {
+            wanted |= target.inverted[bit] ? 0 : 1u << bit;
+        }
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0);
-        glStencilFunc(GL_EQUAL, static_cast<GLint>(mask), mask);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(wanted), mask);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        scissorTo(target.scissorAt[depth]);
     }
 
     void bindTarget(const ExecTarget& target)
@@ -328,6 +408,7 @@ void Renderer::beginFrame(Color4F clearColor)
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    window.marked.fill(PixelBox{});
 }
 
 Size Renderer::targetSize() const
@@ -421,7 +502,12 @@ void Renderer::addMesh(unsigned glTexture, std::vector<MeshVertex> vertices, std
 void Renderer::addCommand(std::function<void()> command)
 {
     impl_->queueTargets.back().drawnAnywhere = true;
-    queueCommand(std::move(command));
+    // Without the clips' scissor, so that a clear clears the target as it always did.
+    queueCommand([this, command = std::move(command)] {
+        glDisable(GL_SCISSOR_TEST);
+        command();
+        impl_->applyScissor();
+    });
 }
 
 void Renderer::queueCommand(std::function<void()> command)
@@ -436,9 +522,11 @@ void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight,
     impl_->queueTargets.push_back(Impl::QueueTarget{size, projection, pixelWidth, pixelHeight});
     queueCommand([this, framebuffer, pixelWidth, pixelHeight, projection, clearColor] {
         Impl::ExecTarget target{framebuffer, pixelWidth, pixelHeight, projection, 0};
+        target.markedEverywhere();
         impl_->execTargets.push_back(target);
         impl_->bindTarget(target);
         if (clearColor.a >= 0) {
+            impl_->execTargets.back().marked.fill(PixelBox{});
             glStencilMask(0xff);
             glDepthMask(GL_TRUE);
             glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
@@ -464,30 +552,73 @@ void Renderer::popTarget()
 
 void Renderer::beginClipStencil(float alphaThreshold, bool inverted)
 {
-    impl_->stencilThresholds.push_back(alphaThreshold);
+    Impl& in = *impl_;
+    in.stencilThresholds.push_back(alphaThreshold);
+    // The shape's own bounds are gathered apart, to know which pixels it marks.
+    Impl::QueueTarget& queued = in.queueTargets.back();
+    in.shapeStarts.push_back({queued.drawnLow, queued.drawnHigh, queued.drawnAnywhere});
+    queued.drawnLow = Vec2(std::numeric_limits<float>::max());
+    queued.drawnHigh = Vec2(std::numeric_limits<float>::lowest());
+    queued.drawnAnywhere = false;
     queueCommand([this, inverted] {
         Impl::ExecTarget& target = impl_->execTargets.back();
         if (target.clipDepth >= kMaxClipDepth) {
             log("render: clips nest deeper than {}", kMaxClipDepth);
         }
-        const GLuint bit = 1u << std::min(target.clipDepth, kMaxClipDepth - 1);
-        ++target.clipDepth;
+        const int level = std::min(target.clipDepth, kMaxClipDepth - 1);
+        const GLuint bit = 1u << level;
         glEnable(GL_STENCIL_TEST);
         glStencilMask(bit);
-        glClearStencil(inverted ? 0xff : 0);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        if (!target.marked[level].empty()) {
+            impl_->scissorTo(target.marked[level]);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            target.marked[level] = {};
+        }
+        if (target.clipDepth == 0) {
+            target.scissorAt[0] = target.viewport();
+        }
+        impl_->scissorTo(target.scissorAt[std::min(target.clipDepth, kMaxClipDepth)]);
+        target.inverted[level] = inverted;
+        ++target.clipDepth;
         // Every fragment of the shape fails and so writes the bit: the shape marks without showing.
-        glStencilFunc(GL_NEVER, inverted ? 0 : static_cast<GLint>(bit), bit);
+        glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
         glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
     });
 }
 
 void Renderer::beginClipContent()
 {
-    if (!impl_->stencilThresholds.empty()) {
-        impl_->stencilThresholds.pop_back();
+    Impl& in = *impl_;
+    if (!in.stencilThresholds.empty()) {
+        in.stencilThresholds.pop_back();
     }
-    queueCommand([this] { impl_->applyClip(impl_->execTargets.back()); });
+    Impl::QueueTarget& queued = in.queueTargets.back();
+    PixelBox shape{0, 0, queued.pixelWidth, queued.pixelHeight};
+    if (queued.drawnAnywhere) {
+        // Anything may have marked.
+    } else if (queued.drawnLow.x > queued.drawnHigh.x) {
+        shape = {};
+    } else {
+        shape =
+            pixelsCovered(queued.drawnLow, queued.drawnHigh, queued.projection, queued.pixelWidth, queued.pixelHeight);
+    }
+    if (!in.shapeStarts.empty()) {
+        const Impl::ShapeStart& start = in.shapeStarts.back();
+        queued.drawnLow = glm::min(queued.drawnLow, start.drawnLow);
+        queued.drawnHigh = glm::max(queued.drawnHigh, start.drawnHigh);
+        queued.drawnAnywhere = queued.drawnAnywhere || start.drawnAnywhere;
+        in.shapeStarts.pop_back();
+    }
+    queueCommand([this, shape] {
+        Impl::ExecTarget& target = impl_->execTargets.back();
+        const int depth = std::min(target.clipDepth, kMaxClipDepth);
+        const int level = std::max(depth - 1, 0);
+        const PixelBox marked = shape.shifted(target.x, target.y);
+        target.marked[level] = marked;
+        target.scissorAt[depth] = target.inverted[level] ? target.scissorAt[level] : target.scissorAt[level] & marked;
+        impl_->applyClip(target);
+    });
 }
 
 bool Renderer::marksWholeShapes() const
@@ -521,6 +652,7 @@ void Renderer::flush()
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kTexCoord);
     bool buffersBound = true;
+    in.applyScissor();
 
     for (const Impl::Entry& entry : in.queue) {
         const Mat4& projection = in.execTargets.back().projection;
@@ -591,6 +723,8 @@ void Renderer::flush()
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint16_t)));
         ++drawCalls_;
     }
+    // Code that clears or draws with GL of its own between flushes must not meet the clips' scissor.
+    glDisable(GL_SCISSOR_TEST);
     in.queue.clear();
     in.vertices.clear();
     in.indices.clear();

@@ -170,7 +170,136 @@ TEST_F(TargetTest, ClipsByAlphaThresholdInvertedNestedAndInsideATarget)
     EXPECT_EQ(at(*image, 22, 22).r, 255) << "food left at the corner";
 }
 
+// Clips clear and fill only where their shapes reach: the frames below must come out as a full stencil clear per
+// clip would draw them, in windows of any scale and with bars, and inside targets.
+class ClipPixelsTest : public TargetTest
+{
+protected:
+    struct Window
+    {
+        const char* name;
+        int pixels, x, y;
+    };
+    static constexpr Window kWindows[] = {
+        {"scaled up", 128, 0, 0}, {"between bars", 100, 14, 10}, {"small", 64, 30, 40}};
+    static constexpr float kPoints = 64;
+
+    // A square sprite of `side`, centred at `at`.
+    Sprite* centred(const std::string& name, int side, Color4B color, Vec2 at, float rotation = 0)
+    {
+        Sprite* sprite = square(name, side, color, at);
+        sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+        sprite->setRotation(rotation);
+        return sprite;
+    }
+    ClippingNode* clip(Node* shape, bool inverted, Node* content)
+    {
+        ClippingNode* node = ClippingNode::create(shape);
+        node->setInverted(inverted);
+        node->setAlphaThreshold(0.05f);
+        node->addChild(content);
+        return node;
+    }
+    Sprite* discAt(Vec2 at, float scale)
+    {
+        Sprite* shape = Sprite::create(discPath_);
+        shape->setPosition(at);
+        shape->setScale(scale);
+        return shape;
+    }
+    Ref<Image> drawn(const std::vector<Ref<Node>>& nodes)
+    {
+        renderer().beginFrame(Color4F(0, 0, 0, 1));
+        for (const Ref<Node>& node : nodes) {
+            node->visit(renderer(), Mat4(1.0f), true);
+        }
+        return frame();
+    }
+    static int differing(const Image& a, const Image& b)
+    {
+        int count = 0;
+        for (size_t i = 0; i < a.pixels().size(); i += 4) {
+            count += !std::equal(a.pixels().begin() + i, a.pixels().begin() + i + 4, b.pixels().begin() + i);
+        }
+        return count;
+    }
+    static bool blank(const Image& image, size_t at)
+    {
+        return image.pixels()[at] + image.pixels()[at + 1] + image.pixels()[at + 2] == 0;
+    }
+
+    std::string discPath_ = disc();
+};
+
+TEST_F(ClipPixelsTest, ClipsOneAfterAnotherShowWhatEachShowsAlone)
+{
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        renderer().setViewport(Size(kPoints, kPoints), window.pixels, window.pixels, window.x, window.y);
+        const Color4B green(0, 255, 0, 255), blue(0, 0, 255, 255), red(255, 0, 0, 255), yellow(255, 255, 0, 255);
+        // Each piece shows in a corner of its own, but the shapes overlap: a stencil bit left set by one would
+        // let the next show where it must not.
+        std::vector<Ref<Node>> pieces;
+        pieces.emplace_back(clip(square("all.png", 64, Color4B(255, 255, 255, 255), Vec2(0, 0)), false,
+                                 square("green.png", 8, green, Vec2(2, 2))));
+        pieces.emplace_back(clip(discAt(Vec2(20, 5), 0.25f), false, square("blue.png", 64, blue, Vec2(0, 0))));
+        pieces.emplace_back(clip(discAt(Vec2(32, 40), 1.2f), true, square("red.png", 12, red, Vec2(10, 28))));
+        Node* bitten = clip(discAt(Vec2(48, 14), 0.3f), true, square("yellow.png", 64, yellow, Vec2(0, 0)));
+        pieces.emplace_back(
+            clip(centred("turned.png", 20, Color4B(255, 255, 255, 255), Vec2(48, 14), 30), false, bitten));
+
+        Ref<Image> together = drawn(pieces);
+        Ref<Image> expected = drawn({});
+        for (const Ref<Node>& piece : pieces) {
+            Ref<Image> alone = drawn({piece});
+            EXPECT_GT(differing(*alone, *expected), 10) << "every piece shows";
+            for (size_t i = 0; i < alone->pixels().size(); i += 4) {
+                if (!blank(*alone, i)) {
+                    std::copy_n(alone->pixels().begin() + i, 4, expected->pixels().begin() + i);
+                }
+            }
+        }
+        EXPECT_EQ(differing(*together, *expected), 0);
+    }
+}
+
+TEST_F(ClipPixelsTest, APlainClipShowsExactlyTheFragmentsOfItsShape)
+{
+    // The shape drawn itself and a full cover seen through it as a clip: the same pixels, to the edge.
+    const auto shape = [&] { return centred("shape.png", 30, Color4B(255, 255, 255, 255), Vec2(33.3f, 30.6f), 17); };
+    const auto throughClip = [&] {
+        ClippingNode* node = ClippingNode::create(shape());
+        node->addChild(square("cover.png", 64, Color4B(255, 255, 255, 255), Vec2(0, 0)));
+        return Ref<Node>(node);
+    };
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        renderer().setViewport(Size(kPoints, kPoints), window.pixels, window.pixels, window.x, window.y);
+        Ref<Image> plain = drawn({Ref<Node>(shape())});
+        EXPECT_EQ(differing(*plain, *drawn({throughClip()})), 0);
+    }
+
+    // Inside a target that keeps what it had, whose stencil is not known to be clean.
+    Ref<RenderTexture> target = RenderTexture::create(50, 40);
+    const auto intoTarget = [&](Ref<Node> node, bool clear) {
+        if (clear) {
+            target->beginWithClear(renderer(), 0, 0, 0, 1);
+        } else {
+            target->begin(renderer());
+        }
+        target->visitNode(renderer(), node);
+        target->end();
+        return Ref<Image>(target->newImage());
+    };
+    Ref<Image> plain = intoTarget(Ref<Node>(shape()), true);
+    intoTarget(clip(square("wide.png", 64, Color4B(0, 0, 0, 255), Vec2(0, 0)), false,
+                    square("dark.png", 64, Color4B(0, 0, 0, 255), Vec2(0, 0))),
+               true);
+    EXPECT_EQ(differing(*plain, *intoTarget(throughClip(), false)), 0);
+}
+
 } // namespace
+
 TEST_F(TargetTest, DrawnInTargetIsWhatItsGeometryCoversOrAllOfItOnceACommandRan)
 {
     Renderer& r = renderer();
